@@ -1,0 +1,15 @@
+# Fails the build when a layer includes a header it must not know about.
+function(forbid layer pattern)
+  file(GLOB_RECURSE files ${SOURCES}/${layer}/*.cpp ${SOURCES}/${layer}/*.h)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^#include [<\"](${pattern})")
+    if(lines)
+      message(SEND_ERROR "${file}: src/${layer} may not have ${lines}")
+    endif()
+  endforeach()
+endfunction()
+
+forbid(base "engine/|platform/|game/")
+forbid(engine "platform/|game/")
+forbid(platform "engine/|game/")
+forbid(game "SDL|box2d|yaml-cpp|curl|libnotify")

@@ -1,0 +1,83 @@
+#include "engine/content/registry.h"
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/content/fields.h"
+
+namespace tarnwick {
+namespace {
+
+// Filled during static initialisation, in no particular order.
+auto& Classes() {
+  static std::map<std::string_view, registry::Class> classes;
+  return classes;
+}
+
+auto& Methods() {
+  static std::multimap<std::string_view, registry::Method> methods;
+  return methods;
+}
+
+}  // namespace
+
+void registry::Add(const Class& entry) {
+  if (Classes().emplace(entry.name, entry).second) return;
+  fmt::print(stderr, "two classes are registered as {}\n", entry.name);
+  std::abort();
+}
+
+void registry::Add(const Method& entry) { Methods().emplace(entry.name, entry); }
+
+std::unique_ptr<Component> registry::Make(std::string_view name) {
+  const auto found = Classes().find(name);
+  return found == Classes().end() ? nullptr : found->second.make();
+}
+
+std::vector<std::string_view> registry::ClassNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, entry] : Classes()) names.push_back(name);
+  return names;
+}
+
+std::string ClassName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> full(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = full ? full.get() : type.name();
+  return name.substr(name.rfind(':') + 1);
+}
+
+Handler Handler::Find(Object& object, std::string_view name) {
+  Handler handler;
+  for (auto [it, end] = Methods().equal_range(name); it != end; ++it) {
+    const registry::Method& row = it->second;
+    for (const auto& component : object.components()) {
+      if (!row.fits(*component)) continue;
+      handler.target_ = component.get();
+      handler.method_ = row.method;
+      handler.update_ = row.update;
+      handler.parameter = row.parameter;
+      return handler;
+    }
+  }
+  return handler;
+}
+
+void Handler::Declare(Fields& f) {
+  std::string call;
+  if (!f.Optional("call", call)) return;
+  const size_t dot = call.rfind('.');
+  Object* object =
+      f.scope() && dot != std::string::npos ? f.scope()->Resolve(call.substr(0, dot)) : nullptr;
+  if (object) *this = Find(*object, call.substr(dot + 1));
+  if (!*this) f.source().Fail(fmt::format("expected object.Method, and there is no '{}'", call));
+}
+
+void Handler::Call(Method method) const {
+  if (target_ && method) target_->Guarded([&] { (target_.get()->*method)(); });
+}
+
+}  // namespace tarnwick

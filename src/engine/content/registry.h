@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+/// Lets content name a component class and, optionally, some of its methods:
+///
+///     REGISTER(Dog, {"DogEatFMS", &Dog::EnterEat}, {"DogSitFMS"});
+///
+/// A row serves as an animator's state class, an animation event or a button's handler.
+#define REGISTER(Class, ...) \
+  static const ::tarnwick::Registration<Class> kRegistered##Class(#Class, {__VA_ARGS__})
+
+namespace tarnwick {
+
+/// Entering a state that has a class sets the parameter that chose it back to 0, so that the same
+/// value can be asked for again, and then calls the method. `Keep` leaves the parameter standing.
+enum class Parameter { Reset, Keep };
+
+/// A registered method, bound to one component.
+class Handler {
+ public:
+  using Method = void (Component::*)();
+
+  /// Looks among the components of `object`; empty if none of them has it.
+  static Handler Find(Object& object, std::string_view name);
+
+  /// Written "object.Method".
+  void Declare(Fields& f);
+  explicit operator bool() const { return target_ != nullptr; }
+  void operator()() const { Call(method_); }
+  /// For a state class: its step for every frame spent in the state.
+  void Update() const { Call(update_); }
+
+  Parameter parameter = Parameter::Reset;
+
+ private:
+  void Call(Method method) const;
+
+  Ref<Component> target_;
+  Method method_ = nullptr, update_ = nullptr;
+};
+
+namespace registry {
+
+struct Class {
+  std::string_view name;
+  std::unique_ptr<Component> (*make)();
+};
+
+struct Method {
+  std::string_view name;
+  bool (*fits)(const Component&);
+  Handler::Method method, update;
+  Parameter parameter;
+};
+
+void Add(const Class& entry);
+void Add(const Method& entry);
+/// Null for a name that was never registered.
+std::unique_ptr<Component> Make(std::string_view name);
+std::vector<std::string_view> ClassNames();
+
+}  // namespace registry
+
+/// The name of a class as the code spells it, without its namespaces.
+std::string ClassName(const std::type_info& type);
+
+template <class T>
+struct Registration {
+  struct Row {
+    std::string_view name;
+    void (T::*method)() = nullptr;
+    Parameter parameter = Parameter::Reset;
+    void (T::*update)() = nullptr;
+  };
+
+  Registration(std::string_view name, std::initializer_list<Row> rows) {
+    registry::Add(registry::Class{
+        name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }});
+    for (const Row& row : rows) {
+      registry::Add(registry::Method{
+          row.name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+          static_cast<Handler::Method>(row.method), static_cast<Handler::Method>(row.update),
+          row.parameter});
+    }
+  }
+};
+
+}  // namespace tarnwick

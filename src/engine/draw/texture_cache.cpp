@@ -1,0 +1,121 @@
+#include "engine/draw/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/core/jobs.h"
+#include "engine/draw/font.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kLargestTexture = 4096;
+constexpr int64_t kFramesKept = 240;
+
+int WidthAt(const Picture& picture, float scale) {
+  const Vec2 size = picture.bounds.Size();
+  if (!picture.isVector) return static_cast<int>(size.x);
+  scale = std::min(scale, kLargestTexture / std::max(size.x, size.y));
+  return std::max(1, static_cast<int>(std::lround(size.x * scale)));
+}
+
+sdl::Owned<SDL_Surface> Rasterise(const Picture& picture, int width) {
+  sdl::Owned<SDL_Surface> surface;
+  if (SDL_RWops* file = SDL_RWFromFile(picture.path.c_str(), "rb")) {
+    surface.reset(picture.isVector ? IMG_LoadSizedSVG_RW(file, width, 0) : IMG_LoadPNG_RW(file));
+    SDL_RWclose(file);
+  }
+  if (!surface) log::Error("{}: cannot be drawn: {}", picture.path, SDL_GetError());
+  return surface;
+}
+
+}  // namespace
+
+sdl::Owned<SDL_Texture> TextureCache::Upload(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  sdl::Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface));
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+TextureCache::Raster& TextureCache::Slot(const Picture& picture, int width) {
+  auto& rasters = pictures_[&picture];
+  const auto found = std::ranges::find(rasters, width, &Raster::width);
+  return found != rasters.end() ? *found : rasters.emplace_back(Raster{.width = width});
+}
+
+void TextureCache::Store(const Picture& picture, int width, SDL_Surface* surface) {
+  Slot(picture, width) = {width, Upload(surface), true, frame_};
+}
+
+void TextureCache::Request(const Picture& picture, int width) {
+  Slot(picture, width);
+  const auto surface = std::make_shared<sdl::Owned<SDL_Surface>>();
+  const Asset<Picture> held = picture.shared_from_this();
+  Jobs::Get().Submit([=] { *surface = Rasterise(*held, width); },
+                     [=, this] { Store(*held, width, surface->get()); });
+}
+
+void TextureCache::Prepare(const Asset<Picture>& picture) {
+  if (usualScale > 0) Request(*picture, WidthAt(*picture, usualScale));
+}
+
+SDL_Texture* TextureCache::Of(const Picture& picture, float scale, bool exact) {
+  const int width = WidthAt(picture, scale);
+  Raster* best = nullptr;
+  bool requested = false;
+  for (Raster& raster : pictures_[&picture]) {
+    requested |= raster.width == width || !raster.ready;
+    if (!raster.ready || (exact && raster.width != width)) continue;
+    if (!best || std::abs(raster.width - width) < std::abs(best->width - width)) best = &raster;
+  }
+  if (!best) {
+    stalls += !exact;
+    Store(picture, width, Rasterise(picture, width).get());
+    return Slot(picture, width).texture.get();
+  }
+  best->lastUsed = frame_;
+  SDL_Texture* texture = best->texture.get();
+  // One at a time, or dragging the window's edge would queue every size on the way.
+  if (!requested) Request(picture, width);
+  return texture;
+}
+
+const TextureCache::Letters& TextureCache::Of(const Lettering& lettering, float scale) {
+  const int size = std::clamp(static_cast<int>(std::lround(lettering.size * scale)), 1, 1024);
+  const float pixels = static_cast<float>(size) / lettering.size;
+  const int outline = static_cast<int>(std::lround(lettering.outline * pixels));
+  auto found = letters_.find(std::tie(lettering.text, size, outline));
+  if (found == letters_.end()) {
+    Letters letters;
+    const auto render = [&](int edge, sdl::Owned<SDL_Texture>& texture, Rect& area) {
+      const Font::Rendered line = Font::Get().Render(lettering.text, size, edge);
+      const sdl::Owned<SDL_Surface> surface(line.surface);
+      texture = Upload(surface.get());
+      area = {line.area.min / pixels, line.area.max / pixels};
+    };
+    render(0, letters.fill, letters.fillArea);
+    if (outline > 0) render(outline, letters.edge, letters.edgeArea);
+    found = letters_.emplace(LettersKey{lettering.text, size, outline}, std::move(letters)).first;
+  }
+  found->second.lastUsed = frame_;
+  return found->second;
+}
+
+void TextureCache::EndFrame() {
+  if (++frame_ % kFramesKept != 0) return;
+  const int64_t stale = frame_ - kFramesKept;
+  std::erase_if(letters_, [&](const auto& entry) { return entry.second.lastUsed < stale; });
+  for (auto& [picture, rasters] : pictures_) {
+    if (rasters.empty()) continue;
+    // The size drawn last stays, so that a picture still loaded never has to be waited for.
+    const int64_t newest = std::ranges::max_element(rasters, {}, &Raster::lastUsed)->lastUsed;
+    std::erase_if(rasters, [&](const Raster& raster) {
+      return raster.ready && raster.lastUsed < std::min(stale, newest);
+    });
+  }
+}
+
+}  // namespace tarnwick

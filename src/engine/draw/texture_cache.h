@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "base/service.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/sdl.h"
+
+namespace tarnwick {
+
+/// Pictures and lettering, rasterised at the size they have in the window.
+class TextureCache : public Service<TextureCache> {
+ public:
+  struct Letters {
+    sdl::Owned<SDL_Texture> fill, edge;
+    /// In the lettering's own units.
+    Rect fillArea, edgeArea;
+    int64_t lastUsed = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  /// Starts rasterising a picture that has just been loaded, at the size it will most likely have.
+  void Prepare(const Asset<Picture>& picture);
+  void Forget(const Picture& picture) { pictures_.erase(&picture); }
+
+  /// `scale` is window pixels to a pixel of the picture. Unless `exact`, a texture of another size
+  /// stands in while the right one is made on another thread.
+  SDL_Texture* Of(const Picture& picture, float scale, bool exact);
+  const Letters& Of(const Lettering& lettering, float scale);
+  /// Frees the sizes and lines that have not been drawn for a while.
+  void EndFrame();
+
+  /// The scale of a sprite in the room; 0 where there is no window to prepare for.
+  float usualScale = 0;
+  /// How often drawing had to wait for a picture.
+  int stalls = 0;
+
+ private:
+  struct Raster {
+    int width = 0;
+    sdl::Owned<SDL_Texture> texture;
+    bool ready = false;
+    int64_t lastUsed = 0;
+  };
+  using LettersKey = std::tuple<std::string, int, int>;
+
+  Raster& Slot(const Picture& picture, int width);
+  void Request(const Picture& picture, int width);
+  void Store(const Picture& picture, int width, SDL_Surface* surface);
+  sdl::Owned<SDL_Texture> Upload(SDL_Surface* surface);
+
+  SDL_Renderer& renderer_;
+  std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
+  std::map<LettersKey, Letters, std::less<>> letters_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace tarnwick

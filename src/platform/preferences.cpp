@@ -1,0 +1,76 @@
+#include "platform/preferences.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kPrevious = ".previous";
+constexpr const char* kDamaged = ".damaged";
+
+template <class T, class Values>
+T Lookup(const Values& values, const std::string& key, const T& fallback) {
+  const auto found = values.find(key);
+  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string path) : path_(std::move(path)) {
+  if (path_.empty() || Read(path_)) return;
+  const bool wasDamaged = std::rename(path_.c_str(), (path_ + kDamaged).c_str()) == 0;
+  const bool recovered = Read(path_ + kPrevious);
+  if (!wasDamaged) return;
+  log::Warning("{} is damaged and was set aside as {}{}; {}", path_, path_, kDamaged,
+               recovered ? "using the previous copy" : "starting afresh");
+  if (recovered) ReplaceFile(path_, saved_);
+}
+
+bool Preferences::Read(const std::string& path) {
+  const auto json = nlohmann::json::parse(ReadFile(path).value_or(""), nullptr, false);
+  if (!json.is_object()) return false;
+  decltype(values_) values;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+      values[key] = value.get<int>();
+    } else {
+      return false;
+    }
+  }
+  values_ = std::move(values);
+  saved_ = Serialised();
+  return true;
+}
+
+std::string Preferences::Serialised() const {
+  auto json = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    std::visit([&, &key = key](const auto& held) { json[key] = held; }, value);
+  }
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  return Lookup(values_, key, fallback);
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+  return Lookup(values_, key, fallback);
+}
+
+void Preferences::Save() {
+  if (path_.empty()) return;
+  std::string contents = Serialised();
+  if (contents == saved_ || !ReplaceFile(path_, contents)) return;
+  if (!saved_.empty()) ReplaceFile(path_ + kPrevious, saved_);
+  saved_ = std::move(contents);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "support/engine_test.h"
+namespace tarnwick {
+TEST_F(EngineTest, Runs) {
+  Spawn("{}");
+  Frames(2);
+}
+}  // namespace tarnwick
