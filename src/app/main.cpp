@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 
 #include "base/log.h"
-#include "engine/scene/scenes.h"
 #include "engine/window.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
@@ -16,10 +15,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
-    const Preferences preferences(folders::Data() + "/prefs.json");
+    Preferences preferences(folders::Data() + "/prefs.json");
     Engine engine(RealTimeOptions(folders::Assets(assets)));
-    Scenes::Get().Load("Loading", Scenes::Mode::Single);
-    RunWindow(engine, "Tarnwick");
+    RunWindow(engine, "Tarnwick", "Loading");
+    preferences.Save();
   } catch (const std::exception& error) {
     log::Error("{}", error.what());
     return 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/audio/speakers.h"
@@ -12,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/jobs.h"
 #include "engine/draw/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 
 namespace tarnwick {
@@ -99,13 +101,14 @@ Engine::Options RealTimeOptions(std::vector<std::string> assetFolders) {
   return {std::move(assetFolders), std::random_device()(), std::clamp(cores - 1, 1, 4), Today()};
 }
 
-void RunWindow(Engine& engine, const std::string& title) {
+void RunWindow(Engine& engine, const std::string& title, const std::string& firstScene) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   Renderer renderer(title);
   Speakers::Get().Open();
   Application& application = Application::Get();
   application.systemLanguage = SystemLanguage();
 
+  auto opening = Scenes::Get().Load(firstScene, Scenes::Mode::Single);
   EventPump events(renderer);
   const std::function<void()> draw = [&] {
     if (!events.IsMinimised()) renderer.Present();
@@ -118,6 +121,9 @@ void RunWindow(Engine& engine, const std::string& title) {
     events.Drain();
     Clock::Get().calendar = Today() - seconds;
     engine.Frame(seconds, draw);
+    if (opening && opening->isDone && !std::exchange(opening, nullptr)->root) {
+      throw std::runtime_error("the game cannot start without its first scene");
+    }
     // A little short of a frame, so that with vertical sync the display sets the pace.
     const double frame = events.IsMinimised() ? kLongestFrame : 0.97 / application.targetFrameRate;
     std::this_thread::sleep_until(now + Seconds64(frame));

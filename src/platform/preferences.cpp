@@ -1,5 +1,7 @@
 #include "platform/preferences.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -22,13 +24,16 @@ T Lookup(const Values& values, const std::string& key, const T& fallback) {
 }  // namespace
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
-  if (path_.empty() || Read(path_)) return;
-  const bool wasDamaged = std::rename(path_.c_str(), (path_ + kDamaged).c_str()) == 0;
+  // No file is a first start, or a player who wants one.
+  if (access(path_.c_str(), F_OK) != 0 || Read(path_)) return;
+  const std::string aside = path_ + kDamaged;
+  const bool setAside = std::rename(path_.c_str(), aside.c_str()) == 0;
   const bool recovered = Read(path_ + kPrevious);
-  if (!wasDamaged) return;
-  log::Warning("{} is damaged and was set aside as {}{}; {}", path_, path_, kDamaged,
+  log::Warning("{} is damaged{}; {}", path_, setAside ? " and was set aside as " + aside : "",
                recovered ? "using the previous copy" : "starting afresh");
-  if (recovered) ReplaceFile(path_, saved_);
+  // On a full disk it goes back, so that the next start recovers too.
+  if (setAside && recovered && !ReplaceFile(path_, saved_))
+    std::rename(aside.c_str(), path_.c_str());
 }
 
 bool Preferences::Read(const std::string& path) {

@@ -65,6 +65,7 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::Sync() {
   if (channel_ >= 0) {
     Speakers::SetVolume(channel_, volume);
+    if (!IsPlaying() && Speakers::HasFinished(channel_)) Stop();  // Others need the channel.
   } else if (IsPlaying()) {
     channel_ = Speakers::Get().Play(*playing_, loop, volume);
   }

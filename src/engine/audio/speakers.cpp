@@ -50,6 +50,8 @@ void Speakers::SetVolume(int channel, float volume) {
   Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+bool Speakers::HasFinished(int channel) { return !Mix_Playing(channel); }
+
 void Speakers::Stop(int channel) {
   Mix_HaltChannel(channel);
   taken_[channel] = false;

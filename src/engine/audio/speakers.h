@@ -20,6 +20,7 @@ class Speakers : public Service<Speakers> {
   /// The channel it plays on until `Stop`, or -1 if it cannot be heard (yet).
   int Play(const AudioClip& clip, bool loop, float volume);
   static void SetVolume(int channel, float volume);
+  static bool HasFinished(int channel);
   void Stop(int channel);
 
   /// Told of every clip that starts, heard or not.

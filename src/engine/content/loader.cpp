@@ -16,7 +16,7 @@ constexpr int kMostObjects = 5000;
 
 /// The description with everything it takes from its prefab, and that prefab from its own.
 Yaml WithPrefab(const Yaml& description, int depth) {
-  if (depth > kDeepest) description.Fail("a prefab contains itself");
+  if (depth > kDeepest) description.Fail("nested too deeply; does a prefab contain itself?");
   const Yaml* prefab = description.Find("prefab");
   if (!prefab) return description;
   const std::string address = "prefabs/" + prefab->Text();
@@ -40,6 +40,14 @@ void PrefetchTree(const Yaml& description, int depth, int& budget) {
 
 bool NamesClass(const std::string& key) {
   return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+}
+
+/// "name: ~" takes away a component or a child that the prefab has.
+bool IsTakenAway(const Yaml::Entry& entry) {
+  if (entry.value.IsNull() && !entry.value.IsErasure()) {
+    entry.key.Fail(fmt::format("expected fields or {{}} after '{}'", entry.key.Text()));
+  }
+  return entry.value.IsErasure();
 }
 
 /// Makes every object first and reads the components' fields afterwards, so that a field can name
@@ -82,17 +90,16 @@ class Builder {
       if (!NamesClass(entry.key.Text())) continue;
       Yaml source;
       f.Optional(entry.key.Text(), source);
-      // "Class: ~" takes away a component that the prefab has.
-      if (source.IsNull()) continue;
+      if (IsTakenAway(entry)) continue;
       auto component = registry::Make(entry.key.Text());
       if (!component) entry.key.Fail(fmt::format("unknown class '{}'", entry.key.Text()));
       components_.push_back(&object.Attach(std::move(component), source));
     }
     f.Finish();
 
-    for (const auto& [name, child] : children.Entries()) {
-      if (!child.IsNull())
-        Fill(World::Get().Create(name.Text(), &object), child, byHeight, depth + 1);
+    for (const auto& child : children.Entries()) {
+      if (IsTakenAway(child)) continue;
+      Fill(World::Get().Create(child.key.Text(), &object), child.value, byHeight, depth + 1);
     }
   }
 

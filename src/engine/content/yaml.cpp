@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <set>
 
 namespace tarnwick {
 
@@ -15,6 +16,7 @@ struct Yaml::Node {
   std::string text;
   std::vector<Yaml> items;
   std::vector<Entry> entries;
+  bool isErasure = false;
 };
 
 class Yaml::Converter {
@@ -35,10 +37,11 @@ class Yaml::Converter {
       for (const auto& item : from) node.items.push_back(Convert(item, depth + 1));
     } else if (from.IsMap()) {
       node.kind = Node::Kind::Map;
+      std::set<std::string_view> keys;
       for (const auto& pair : from) {
         Entry entry{Convert(pair.first, depth + 1), Convert(pair.second, depth + 1)};
         const std::string& key = entry.key.Text();
-        if (std::ranges::any_of(node.entries, [&](auto& e) { return e.key.Text() == key; })) {
+        if (!keys.insert(pair.first.Scalar()).second) {
           entry.key.Fail(fmt::format("duplicate key '{}'", key));
         }
         if (key == "<<") {
@@ -76,6 +79,7 @@ bool Yaml::IsNull() const { return node_->kind == Node::Kind::Null; }
 bool Yaml::IsScalar() const { return node_->kind == Node::Kind::Scalar; }
 bool Yaml::IsList() const { return node_->kind == Node::Kind::List; }
 bool Yaml::IsMap() const { return node_->kind == Node::Kind::Map; }
+bool Yaml::IsErasure() const { return node_->isErasure; }
 
 const std::string& Yaml::Text() const {
   if (!IsScalar()) Fail("expected a single value");
@@ -100,6 +104,9 @@ const Yaml* Yaml::Find(std::string_view key) const {
 }
 
 Yaml Yaml::Over(const Yaml& base) const {
+  if (IsNull() && (!base.IsNull() || base.IsErasure())) {
+    return Yaml(Node{.file = node_->file, .line = node_->line, .isErasure = true});
+  }
   const auto mergeable = [](const Yaml& value) { return value.IsMap() || value.IsScalar(); };
   if (!mergeable(*this) || !mergeable(base) || (IsScalar() && base.IsScalar())) return *this;
 
@@ -111,6 +118,8 @@ Yaml Yaml::Over(const Yaml& base) const {
   };
   Node merged{.kind = Node::Kind::Map, .file = node_->file, .line = node_->line};
   merged.entries = entriesOf(base);
+  // Shorthand and the field it stands for have different keys. Whichever comes last counts.
+  const bool latestLast = IsScalar() || base.IsScalar() || base.Find(kShorthand);
   for (const auto& entry : entriesOf(*this)) {
     const auto same = std::ranges::find_if(
         merged.entries, [&](const Entry& old) { return old.key.Text() == entry.key.Text(); });
@@ -118,6 +127,7 @@ Yaml Yaml::Over(const Yaml& base) const {
       merged.entries.push_back(entry);
     } else {
       *same = {entry.key, entry.value.Over(same->value)};
+      if (latestLast) std::rotate(same, same + 1, merged.entries.end());
     }
   }
   return Yaml(std::move(merged));

@@ -28,6 +28,8 @@ class Yaml {
   bool IsScalar() const;
   bool IsList() const;
   bool IsMap() const;
+  /// A null that `Over` has laid on a value, as opposed to a key that was merely left blank.
+  bool IsErasure() const;
 
   const std::string& Text() const;
   /// Null counts as an empty list and as an empty map.

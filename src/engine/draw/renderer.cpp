@@ -129,8 +129,9 @@ struct Renderer::Device {
       case Stroke::Shape::Lettering: {
         const auto& letters = textures->Of(*stroke.lettering, StepScale(actual, usualScale));
         const Color edge = stroke.lettering->outlineColor.Faded(stroke.color.a);
-        if (letters.edge) Quad(letters.edge.get(), matrix, letters.edgeArea, edge);
-        if (letters.fill) Quad(letters.fill.get(), matrix, letters.fillArea, stroke.color);
+        const Affine ems = matrix * Affine::Of({}, 0, Vec2{1, 1} * stroke.lettering->size);
+        if (letters.edge) Quad(letters.edge.get(), ems, letters.edgeArea, edge);
+        if (letters.fill) Quad(letters.fill.get(), ems, letters.fillArea, stroke.color);
         return;
       }
     }

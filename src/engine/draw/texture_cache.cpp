@@ -85,8 +85,8 @@ SDL_Texture* TextureCache::Of(const Picture& picture, float scale, bool exact) {
 
 const TextureCache::Letters& TextureCache::Of(const Lettering& lettering, float scale) {
   const int size = std::clamp(static_cast<int>(std::lround(lettering.size * scale)), 1, 1024);
-  const float pixels = static_cast<float>(size) / lettering.size;
-  const int outline = static_cast<int>(std::lround(lettering.outline * pixels));
+  const auto em = static_cast<float>(size);
+  const int outline = static_cast<int>(std::lround(lettering.outline / lettering.size * em));
   auto found = letters_.find(std::tie(lettering.text, size, outline));
   if (found == letters_.end()) {
     Letters letters;
@@ -94,7 +94,7 @@ const TextureCache::Letters& TextureCache::Of(const Lettering& lettering, float 
       const Font::Rendered line = Font::Get().Render(lettering.text, size, edge);
       const sdl::Owned<SDL_Surface> surface(line.surface);
       texture = Upload(surface.get());
-      area = {line.area.min / pixels, line.area.max / pixels};
+      area = {line.area.min / em, line.area.max / em};
     };
     render(0, letters.fill, letters.fillArea);
     if (outline > 0) render(outline, letters.edge, letters.edgeArea);

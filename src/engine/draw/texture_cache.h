@@ -17,7 +17,7 @@ class TextureCache : public Service<TextureCache> {
  public:
   struct Letters {
     sdl::Owned<SDL_Texture> fill, edge;
-    /// In the lettering's own units.
+    /// In ems: letterings of different sizes can come to the same pixels.
     Rect fillArea, edgeArea;
     int64_t lastUsed = 0;
   };

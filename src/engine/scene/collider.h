@@ -10,6 +10,7 @@ namespace tarnwick {
 class Collider : public Component, public Listed<Collider> {
  public:
   struct Box {
+    /// Also written `[width, height]`.
     void Declare(Fields& f);
     Vec2 size{1, 1};
     /// Of its centre. Left out, the box stands on the object's origin, as props and people do.
@@ -17,6 +18,7 @@ class Collider : public Component, public Listed<Collider> {
   };
 
   void Declare(Fields& f) override;
+  void OnDestroy() override;
   /// The upright box around it, in the world.
   Rect Bounds() const;
 

@@ -56,6 +56,8 @@ class Object : public Tracked {
 
   /// Takes effect, for the whole subtree, at the end of the frame.
   void Destroy();
+  /// Destroyed in this frame, and so still there for the rest of it.
+  bool IsDoomed() const { return doomed_; }
 
   template <class T>
   T* Get() const {

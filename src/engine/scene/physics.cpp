@@ -42,7 +42,13 @@ void Report(Collider* a, Collider* b, void (Component::*callback)(Object&)) {
 REGISTER(Collider);
 
 void Collider::Box::Declare(Fields& f) {
-  f.Required(FIELD(size));
+  const Yaml& source = f.source();
+  if (source.IsList() && source.Items().size() == 2 && source.Items()[0].IsScalar()) {
+    f.Required("width", size.x);
+    f.Required("height", size.y);
+  } else {
+    f.Required(FIELD(size));
+  }
   if (!f.Optional(FIELD(offset))) offset = {0, size.y / 2};
 }
 
@@ -50,6 +56,8 @@ void Collider::Declare(Fields& f) {
   box.Declare(f);
   f.Optional(FIELD(enabled));
 }
+
+void Collider::OnDestroy() { Physics::Get().EndContacts(*this); }
 
 Rect Collider::Bounds() const {
   return object().Matrix().Bounds(Rect::Around(box.offset, box.size));
@@ -85,6 +93,15 @@ void Physics::Step() {
     if (!isIn(before_, contact)) Report(contact.a, contact.b, &Component::OnTriggerEnter);
   }
   for (const Contact& contact : now_) Report(contact.a, contact.b, &Component::OnTriggerStay);
+}
+
+void Physics::EndContacts(const Collider& leaving) {
+  for (const auto& [a, b] : std::vector(now_)) {
+    const Collider* other = a == &leaving ? b.get() : b == &leaving ? a.get() : nullptr;
+    if (!other || other->object().IsDoomed()) continue;
+    other->object().Notify(
+        [&](Component& component) { component.OnTriggerExit(leaving.object()); });
+  }
 }
 
 Collider* Physics::Raycast(Vec2 point) {

@@ -12,6 +12,8 @@ class Physics : public Service<Physics> {
  public:
   /// Reports the overlaps that ended, then those that began, then all that stand.
   void Step();
+  /// Ends the overlaps of a collider that is being destroyed, for those that outlive it.
+  void EndContacts(const Collider& leaving);
   /// The nearest collider under a point of the world: lowest z, then the newest.
   static Collider* Raycast(Vec2 point);
 

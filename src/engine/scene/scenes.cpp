@@ -14,6 +14,8 @@ void DestroyAllBut(const Object& scene) {
   for (Object* root : World::Get().roots()) {
     if (root != &scene && !root->persistent) root->Destroy();
   }
+  // At once, so that the new scene never finds the old one's objects or shares a frame with them.
+  World::Get().RemoveDestroyed();
 }
 
 /// One stage of a load; true when there is nothing left to do.
@@ -23,7 +25,7 @@ bool Advance(Loading& loading, const std::string& address, Scenes::Mode mode) {
     try {
       loading.root =
           &Build(Assets::Get().Document(address), address.substr(address.rfind('/') + 1));
-    } catch (const ContentError& error) {
+    } catch (const std::exception& error) {
       log::Error("{}", error.what());
     }
     loading.progress = Loading::kReady / 2;

@@ -67,6 +67,7 @@ void World::RemoveDestroyed() {
     }
     std::erase_if(awake_, [](const Component* component) { return component->object().doomed_; });
     for (Component* component : told) component->Guarded([&] { component->OnDestroy(); });
+    anyDoomed_ |= !told.empty();  // They may have put something under a doomed object.
   }
 
   for (auto* list : {&unstarted_, &updating_, &updatingLate_}) {

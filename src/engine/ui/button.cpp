@@ -15,9 +15,11 @@ void Button::Declare(Fields& f) {
 }
 
 void Button::OnPressed(bool down) {
-  down &= interactable_;
-  if (std::exchange(sunk_, down) == down) return;
-  object().localScale = object().localScale * (down ? pressedScale_ : 1 / pressedScale_);
+  Vec2& scale = object().localScale;
+  // If a tween or a layout has set the scale meanwhile, theirs stands.
+  if (restingScale_ && scale == *restingScale_ * pressedScale_) scale = *restingScale_;
+  restingScale_.reset();
+  if (down && interactable_) restingScale_ = std::exchange(scale, scale * pressedScale_);
 }
 
 void Button::OnClick() {

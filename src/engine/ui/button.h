@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/content/registry.h"
 #include "engine/draw/picture.h"
 #include "engine/ui/pointer.h"
@@ -21,7 +23,9 @@ class Button : public Pressable {
   /// Stands in for the picture of the object's `Image` while the button is switched off.
   Asset<Picture> disabledPicture_;
   float pressedScale_ = 0.93f;
-  bool interactable_ = true, sunk_ = false;
+  bool interactable_ = true;
+  /// While sunk, the scale to go back to.
+  std::optional<Vec2> restingScale_;
 };
 
 }  // namespace tarnwick

@@ -22,7 +22,7 @@ bool StopsPointer(const Object& object) {
 
 /// The frontmost object of a subtree that stops the pointer at a point of the world.
 Object* Pick(Object& object, Vec2 point) {
-  if (!object.IsShown()) return nullptr;
+  if (!object.IsShown() || object.localScale.x * object.localScale.y == 0) return nullptr;
   if (const auto* group = object.Get<CanvasGroup>(); group && !group->takesInput) return nullptr;
   const bool inside = object.size != Vec2{} &&
                       Rect::Around({}, object.size).Contains(object.Matrix().Inverse() * point);
@@ -100,7 +100,9 @@ void Input::OnPress(Vec2 position) {
   if (!widget) return;
   draggable_ = widget->GetInParents<Draggable>();
   pressed_ = widget->GetInParents<Pressable>();
-  if (pressed_) pressed_->OnPressed(true);
+  if (draggable_ && !draggable_->enabled) draggable_ = nullptr;
+  if (pressed_ && !pressed_->enabled) pressed_ = nullptr;
+  if (pressed_) pressed_->Guarded([&] { pressed_->OnPressed(true); });
 }
 
 void Input::OnMove(Vec2 position) {
@@ -132,7 +134,7 @@ void Input::OnRelease(Vec2 position) {
 }
 
 Ref<Pressable> Input::LetGoOfPressed() {
-  if (pressed_) pressed_->OnPressed(false);
+  if (pressed_) pressed_->Guarded([&] { pressed_->OnPressed(false); });
   return std::exchange(pressed_, nullptr);
 }
 
