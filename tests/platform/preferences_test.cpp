@@ -1,0 +1,94 @@
+#include "platform/preferences.h"
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "support/logged.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public testing::Test {
+ protected:
+  ~PreferencesTest() override { fs::remove_all(folder); }
+
+  void SaveLevel(int level) {
+    Preferences preferences(path);
+    preferences.SetInt("level", level);
+    preferences.Save();
+  }
+  int SavedLevel() { return Preferences(path).GetInt("level", -1); }
+
+  Logged logged;
+  const std::string folder = fmt::format("{}tarnwick-prefs-{}", testing::TempDir(), getpid());
+  const std::string path = folder + "/new/prefs.json";
+};
+
+TEST_F(PreferencesTest, ValuesComeBackOnlyAsTheTypeTheyWereSavedAs) {
+  {
+    Preferences preferences(path);
+    preferences.SetInt("level", -7);
+    preferences.SetString("name", "Mẹ \"ơi\"\n");
+    preferences.SetString("garbled", "\xFF");
+    preferences.Save();
+  }
+  const Preferences preferences(path);
+  EXPECT_EQ(preferences.GetInt("level"), -7);
+  EXPECT_EQ(preferences.GetString("name"), "Mẹ \"ơi\"\n");
+  EXPECT_EQ(preferences.GetInt("name", 5), 5);
+  EXPECT_EQ(preferences.GetString("level", "none"), "none");
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
+  const std::string damages[] = {"",
+                                 R"({"level": 2)",
+                                 "[2]",
+                                 R"({"level": 2.5})",
+                                 R"({"level": {}})",
+                                 R"({"level": 99999999999})",
+                                 std::string(200'000, '[')};
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 30));
+    SaveLevel(1);
+    SaveLevel(2);
+    ReplaceFile(path, damage);
+    EXPECT_EQ(SavedLevel(), 1);
+    EXPECT_TRUE(logged.Warning("using the previous copy"));
+    EXPECT_TRUE(ReadFile(path + ".damaged") == damage);
+    EXPECT_EQ(SavedLevel(), 1);
+    EXPECT_FALSE(logged.Warning("damaged")) << "the first start should have mended it";
+  }
+}
+
+TEST_F(PreferencesTest, DeletingTheFileStartsAfresh) {
+  SaveLevel(1);
+  SaveLevel(2);
+  fs::remove(path);
+  EXPECT_EQ(SavedLevel(), -1);
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheNextSaveCatchesUp) {
+  SaveLevel(1);
+  Preferences preferences(path);
+  preferences.SetInt("level", 2);
+  fs::create_symlink("/dev/full", path + ".new");
+  preferences.Save();
+  EXPECT_TRUE(logged.Error("cannot be saved: No space left"));
+  EXPECT_EQ(SavedLevel(), 1);
+  preferences.Save();
+  EXPECT_EQ(SavedLevel(), 2);
+}
+
+TEST_F(PreferencesTest, PlayGoesOnWhereTheFolderCannotBeMade) {
+  ReplaceFile(folder + "/new", "a file in the way");
+  Preferences preferences(path);
+  preferences.SetInt("level", 3);
+  preferences.Save();
+  EXPECT_TRUE(logged.Error("cannot be saved"));
+  EXPECT_EQ(preferences.GetInt("level"), 3);
+}
+
+}  // namespace
+}  // namespace tarnwick
