@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "support/logged.h"
+#include "support/scratch_folder.h"
 
 namespace tarnwick {
 namespace {
@@ -12,8 +13,6 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public testing::Test {
  protected:
-  ~PreferencesTest() override { fs::remove_all(folder); }
-
   void SaveLevel(int level) {
     Preferences preferences(path);
     preferences.SetInt("level", level);
@@ -22,8 +21,8 @@ class PreferencesTest : public testing::Test {
   int SavedLevel() { return Preferences(path).GetInt("level", -1); }
 
   Logged logged;
-  const std::string folder = fmt::format("{}tarnwick-prefs-{}", testing::TempDir(), getpid());
-  const std::string path = folder + "/new/prefs.json";
+  ScratchFolder folder;
+  const std::string path = folder.path + "/new/prefs.json";
 };
 
 TEST_F(PreferencesTest, ValuesComeBackOnlyAsTheTypeTheyWereSavedAs) {
@@ -82,7 +81,7 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheNextSaveCatchesUp) {
 }
 
 TEST_F(PreferencesTest, PlayGoesOnWhereTheFolderCannotBeMade) {
-  ReplaceFile(folder + "/new", "a file in the way");
+  ReplaceFile(folder.path + "/new", "a file in the way");
   Preferences preferences(path);
   preferences.SetInt("level", 3);
   preferences.Save();
