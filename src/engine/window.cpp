@@ -121,9 +121,9 @@ void RunWindow(Engine& engine, const std::string& title, const std::string& firs
     events.Drain();
     Clock::Get().calendar = Today() - seconds;
     engine.Frame(seconds, draw);
-    if (opening && opening->isDone && !std::exchange(opening, nullptr)->root) {
-      throw std::runtime_error("the game cannot start without its first scene");
-    }
+    if (opening && opening->isDone)
+      application.sceneFailed = !std::exchange(opening, nullptr)->root;
+    if (application.sceneFailed) throw std::runtime_error("the game cannot run without its scenes");
     // A little short of a frame, so that with vertical sync the display sets the pace.
     const double frame = events.IsMinimised() ? kLongestFrame : 0.97 / application.targetFrameRate;
     std::this_thread::sleep_until(now + Seconds64(frame));

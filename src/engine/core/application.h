@@ -12,6 +12,8 @@ struct Application : Service<Application> {
   std::string systemLanguage = "English";
   int targetFrameRate = 60;
   bool quitRequested = false;
+  /// A scene could not be loaded, and the program cannot go on without it.
+  bool sceneFailed = false;
   /// For chance in the game's rules. Effects keep generators of their own.
   Random random;
 };

@@ -1,0 +1,101 @@
+#include "game/core/loading_scene.h"
+
+#include "base/log.h"
+#include "engine/content/fields.h"
+#include "engine/content/registry.h"
+#include "engine/core/application.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/object_pooling.h"
+#include "game/data/constants.h"
+#include "platform/preferences.h"
+
+namespace tarnwick {
+namespace {
+
+void ApplyLanguage() {
+  const std::string& system = Application::Get().systemLanguage;
+  log::Debug("{}", system);
+  Preferences& preferences = Preferences::Get();
+  if (!preferences.HasKey(ObjectTag::LANGUAGE)) {
+    preferences.SetInt(ObjectTag::LANGUAGE, system.find("Vietnamese") != std::string::npos);
+    preferences.Save();
+  }
+  const bool vietnamese = preferences.GetInt(ObjectTag::LANGUAGE) == 1;
+  Texts::Get().language = vietnamese ? Language::Vietnamese : Language::English;
+}
+
+}  // namespace
+
+REGISTER(LoadingScene);
+
+void LoadingScene::Declare(Fields& f) {
+  f.Required(FIELD(sliderProgress));
+  f.Required(FIELD(txtLevel));
+}
+
+void LoadingScene::Awake() {
+  if (ObjectPooling::LoadingScene) return object().Destroy();
+  Application::Get().targetFrameRate = 60;
+  cgThis = object().Get<CanvasGroup>();
+  object().SetParent(nullptr);
+  object().persistent = true;
+  ApplyLanguage();
+
+  if (ObjectPooling::THIS) {
+    ObjectPooling::LoadingScene = this;
+  } else {
+    After(0.5f, [this] { LoadNewScene(ObjectTag::Scene_Menu, Scenes::Mode::Single); });
+  }
+}
+
+bool LoadingScene::IsLoading() const { return cgThis->takesInput; }
+
+void LoadingScene::LoadNewScene(const std::string& sceneName, Scenes::Mode mode) {
+  sliderProgress->fillAmount = 0;
+  cgThis->Show(true);
+  Run(LoadScene(sceneName, mode));
+}
+
+Routine LoadingScene::LoadScene(std::string sceneName, Scenes::Mode mode) {
+  const bool isLevel = sceneName == ObjectTag::Scene_GamePlay;
+  if (ObjectPooling::THIS) Root().ReleaseLevel();
+  if (isLevel) {
+    Root().LoadLevel();
+    txtLevel->SetParameter("VALUE", LevelLabel(Root().levelCur));
+  }
+  txtLevel->object().SetActive(isLevel);
+  co_await NextFrame();
+
+  const auto loading = Scenes::Get().Load(sceneName, mode);
+  loading->allowActivation = false;
+  while (!loading->isDone) {
+    sliderProgress->fillAmount = loading->progress;
+    // The level appears in the same frame as its scene, so its props never start without it.
+    if (loading->progress >= Loading::kReady && (!isLevel || Root().IsLevelReady())) {
+      if (isLevel) Root().ShowLevel();
+      loading->allowActivation = true;
+    }
+    co_await NextFrame();
+  }
+  sliderProgress->fillAmount = 1;
+  if (!loading->root) Application::Get().sceneFailed = true;
+  co_await NextFrame();
+
+  if (!ObjectPooling::THIS) {
+    object().Destroy();
+    co_return;
+  }
+  ObjectPooling::LoadingScene = this;
+  cgThis->Show(false);
+}
+
+void LoadCurrentLevel() {
+  Scenes::Get().Unload(ObjectTag::Scene_GamePlay);
+  Root().m_SceneName = SCENENAME::GamePlay;
+  ObjectPooling::LoadingScene->LoadNewScene(ObjectTag::Scene_GamePlay, Scenes::Mode::Additive);
+}
+
+std::string LevelLabel(int index) { return fmt::format("{:02}", index + 1); }
+
+}  // namespace tarnwick

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/frontend/popups.h"
+
+namespace tarnwick {
+
+struct MainMenuCanvas : PanelBase {
+  void Start() override;
+  void Button_Start();
+  Ref<PopupSetting> m_popupSetting;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,235 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "game/level/bases.h"
+#include "game/level/level.h"
+#include "game/level/object_event_next.h"
+
+// The reaction template. A prop or character is built from the layers below, fills their tables
+// in its constructor, and overrides only what is its own.
+
+namespace tarnwick {
+
+/// A state machine that shows itself on the animator.
+template <class State, class Base = ObjectBase>
+class WithState : public Base {
+ public:
+  using Super = WithState;
+  using StatusObject = State;
+
+  void Declare(Fields& f) override {
+    Base::Declare(f);
+    f.Optional(FIELD(statusCur));
+    f.Optional(FIELD(listPos));
+  }
+
+  void Check() override {
+    Base::Check();
+    if (!looks.empty() && !this->anim) return this->Complain("it needs an Animator");
+    for (const Look& look : looks) this->anim->Expect(look.parameter, look.value);
+    if (!this->IsInLevel()) return;
+    for (const auto& row : listPos) this->level().ExpectStep(*this, row.idPos);
+  }
+
+  void Start() override { ChangeAnim(); }
+
+  /// Applies the first row of `drops` that fits.
+  void ShowTest() override {
+    for (const Change<EnumObject>& drop : drops) {
+      if (Dropped(drop.from, drop.cause)) return Become(drop.to);
+    }
+  }
+
+  /// Shows `statusCur`. A state without a row in `looks` writes nothing.
+  virtual void ChangeAnim() {
+    if (const Look* look = FirstWith(looks, &Look::state, statusCur)) {
+      this->SetInteger(look->parameter, look->value);
+    }
+  }
+
+  void Become(State state) {
+    statusCur = state;
+    ChangeAnim();
+  }
+
+  const EnumNames* StateNames() const override { return &NamesOf(statusCur); }
+  std::string StateName() const override { return NameOf(statusCur); }
+
+  State statusCur{};
+
+ protected:
+  struct Look {
+    State state;
+    int value;
+    std::string_view parameter = "Idle";
+  };
+  template <class Cause>
+  struct Change {
+    State from;
+    Cause cause;
+    State to;
+  };
+
+  template <class... States>
+  bool Is(States... states) const {
+    return IsOneOf(statusCur, states...);
+  }
+  bool Dropped(State state, EnumObject item) const {
+    return statusCur == state && this->tagCur == item;
+  }
+  /// A second from now, whatever has happened meanwhile.
+  void BecomeLater(State state) {
+    this->Later([this, state] { Become(state); });
+  }
+
+  /// Applies the first row of `touches` that fits, once in the level.
+  void OnSearcherTouch(EnumAction action) override {
+    for (const Change<EnumAction>& touch : touches) {
+      if (statusCur == touch.from && FirstTouch(action == touch.cause)) return Become(touch.to);
+    }
+  }
+  /// True the first time that `happening` is, and never again.
+  bool FirstTouch(bool happening) { return happening && !std::exchange(flagCollisionMama, true); }
+
+  /// The waypoint that `listPos` gives for the present state. Without one the step is skipped.
+  Step& GetStep() const {
+    const auto* row = FirstWith(listPos, &PosAction<State>::statusObject, statusCur);
+    Step* step = row ? this->level().GetStep(row->idPos) : nullptr;
+    if (!step) throw ContentError("listPos gives no step for " + StateName());
+    return *step;
+  }
+  Vec3 GetPos() const { return {GetStep().Position(), 0}; }
+  /// Snaps there. If that cannot be done, the caller still goes on.
+  void SetPos() {
+    this->Guarded([this] { this->object().SetPosition(GetPos()); });
+  }
+
+  enum class Turn { No, First };
+  /// Walks to where a move from that waypoint goes.
+  Tween& Walk(float seconds, Turn turn) {
+    const Vec2 target = this->level().GetPosition(GetStep().posNextMove);
+    if (turn == Turn::First) this->Face(target.x);
+    return this->Animate().Move({target, 0}, seconds);
+  }
+
+  /// For `Check`: the level must give it a waypoint to snap to, or to walk from, in that state.
+  void ExpectPos(State state) const { ExpectRow(state); }
+  void ExpectWalk(State state) const {
+    const Step* step = ExpectRow(state);
+    if (step && step->posNextMove == IDStep::None) step->Complain("a walk needs a posNextMove");
+  }
+
+  /// State to animator value.
+  std::vector<Look> looks;
+  std::vector<Change<EnumObject>> drops;
+  std::vector<Change<EnumAction>> touches;
+  std::vector<PosAction<State>> listPos;
+  bool flagCollisionMama = false;
+
+ private:
+  const Step* ExpectRow(State state) const {
+    if (!this->IsInLevel()) return nullptr;
+    const auto* row = FirstWith(listPos, &PosAction<State>::statusObject, state);
+    if (!row) this->Complain("listPos lacks a row for " + NameOf(state));
+    return row ? this->level().GetStep(row->idPos) : nullptr;
+  }
+};
+
+/// Takes the drops that the level's reaction table lists for its present state.
+template <class Base>
+class WithTable : public Base {
+ public:
+  using Super = WithTable;
+  using Row = StatusWithCase<typename Base::StatusObject>;
+
+  void Declare(Fields& f) override {
+    Base::Declare(f);
+    f.Optional(FIELD(list_StatusWithCases));
+  }
+
+  void Check() override {
+    Base::Check();
+    for (const Row& row : list_StatusWithCases) {
+      this->ExpectCase(row.drop.iDListStep);
+      this->ExpectIcon(row.enumObject);
+    }
+  }
+
+  const Row* GetStatusManWitCase(EnumObject item) const {
+    for (const Row& row : list_StatusWithCases) {
+      if (row.statusObj == this->statusCur && row.enumObject == item) return &row;
+    }
+    return nullptr;
+  }
+
+  std::vector<Row> list_StatusWithCases;
+
+ protected:
+  /// Without a row the item is left as it is: another target may have armed it.
+  void Hover(ObjectEventNext& item) override {
+    const Row* row = GetStatusManWitCase(item.enumObject);
+    this->tagCur = row ? item.enumObject : EnumObject::None;
+    if (row) this->Arm(item, row->drop);
+  }
+};
+
+/// Takes only the test paper, in one way that the level gives as plain fields.
+template <class Base>
+class WithFixedDrop : public Base {
+ public:
+  using Super = WithFixedDrop;
+
+  void Declare(Fields& f) override {
+    Base::Declare(f);
+    fixedDrop.Declare(f);
+  }
+
+  void Check() override {
+    Base::Check();
+    this->ExpectCase(fixedDrop.iDListStep);
+  }
+
+ protected:
+  virtual bool AcceptsTest() const { return true; }
+
+  void Hover(ObjectEventNext& item) override {
+    if (item.enumObject != EnumObject::Test || !AcceptsTest()) return;
+    this->tagCur = EnumObject::Test;
+    this->Arm(item, fixedDrop);
+  }
+
+  Drop fixedDrop;
+};
+
+/// A hiding spot. With `checkCollision` set it ignores items.
+class ObjectToHide : public WithFixedDrop<ObjectBase> {
+ public:
+  using Super = ObjectToHide;
+
+  void Declare(Fields& f) override {
+    WithFixedDrop::Declare(f);
+    f.Optional(FIELD(checkCollision));
+  }
+  void OnTriggerExit(Object& other) override {
+    if (!checkCollision) WithFixedDrop::OnTriggerExit(other);
+  }
+
+  bool checkCollision = false;
+
+ protected:
+  bool AcceptsTest() const override { return !checkCollision; }
+};
+
+template <class State, class Base = ObjectBase>
+using ReactiveProp = WithTable<WithState<State, Base>>;
+
+template <class State, class Base = ObjectBase>
+using HidingPlace = WithFixedDrop<WithState<State, Base>>;
+
+template <class State>
+using Character = WithTable<WithState<State, BaseCharacter>>;
+
+}  // namespace tarnwick
