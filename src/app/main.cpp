@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "engine/window.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
   using namespace tarnwick;
@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
-    Preferences preferences(folders::Data() + "/prefs.json");
+    Platform platform = Platform::Real(folders::Data(), folders::State());
     Engine engine(RealTimeOptions(folders::Assets(assets)));
     RunWindow(engine, "Tarnwick", "Loading");
-    preferences.Save();
+    platform.preferences.Save();
   } catch (const std::exception& error) {
     log::Error("{}", error.what());
     return 1;

@@ -5,8 +5,7 @@
 
 namespace tarnwick {
 
-Session::Session(const Engine::Options& options, const std::string& preferencesPath)
-    : preferences(preferencesPath), engine(options) {
+Session::Session(const Engine::Options& options) : engine(options) {
   Scenes::Get().Load(ObjectTag::Scene_Loading, Scenes::Mode::Single);
 }
 

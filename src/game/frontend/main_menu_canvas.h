@@ -7,6 +7,7 @@ namespace tarnwick {
 struct MainMenuCanvas : PanelBase {
   void Start() override;
   void Button_Start();
+  void BackClick() {}
   Ref<PopupSetting> m_popupSetting;
 };
 

@@ -11,6 +11,7 @@ REGISTER(PopupWinGame);
 REGISTER(PopupFailGame);
 REGISTER(PopupPause);
 REGISTER(PopupHint);
+REGISTER(PopupRate);
 REGISTER(PopupCommingSoon);
 REGISTER(Tutorial);
 REGISTER(PopupPickupObject, {"Button_OK", &PopupPickupObject::Button_OK});

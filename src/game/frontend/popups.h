@@ -17,6 +17,8 @@ struct PopupPause : PanelBase {
 };
 struct PopupHint : PanelBase {
   void LoadDataHint() {}
+  void WatchVideoHintSuccess() {}
+  void WatchVideoFullAnswerSuccess() {}
 };
 struct PopupCommingSoon : PanelBase {
   void SetData() {}
