@@ -1,0 +1,24 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(AquariumState, None, Idle, HasTest, HasSmallTest, HasSmallestTest);
+
+/// A fish tank. Only the finest shreds of the test pass for fish food.
+class Aquarium : public ReactiveProp<AquariumState> {
+  using enum AquariumState;
+
+ public:
+  Aquarium() {
+    looks = {{Idle, 1}, {HasTest, 2}, {HasSmallTest, 3}, {HasSmallestTest, 4}};
+    drops = {{Idle, EnumObject::Test, HasTest}, {Idle, EnumObject::SmallTest, HasSmallTest}, {Idle, EnumObject::SmallestTest, HasSmallestTest}};
+    touches = {{HasTest, EnumAction::FindSit, Idle}, {HasSmallTest, EnumAction::FindSit, Idle}};
+  }
+
+ private:
+  void Start() override {}
+};
+
+REGISTER(Aquarium);
+
+}  // namespace tarnwick

@@ -1,0 +1,18 @@
+#include "game/props/base/open_place.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(NewBookSelfState, None, Idle, IdleHasTest, IdleWithBadSock);
+
+/// An open bookshelf, at which the fan can blow the smell of a sock.
+struct NewBookSelf : OpenPlace<NewBookSelfState> {
+  using enum NewBookSelfState;
+
+  NewBookSelf() : OpenPlace(EventID::FanWithBadSock, IdleWithBadSock) {
+    looks = {{Idle, 1}, {IdleWithBadSock, 2}};
+  }
+};
+
+REGISTER(NewBookSelf);
+
+}  // namespace tarnwick
