@@ -1,0 +1,7 @@
+#include "game/props/base/door_wc.h"
+
+namespace tarnwick {
+
+REGISTER(DoorWC);
+
+}  // namespace tarnwick

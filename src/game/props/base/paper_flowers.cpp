@@ -1,0 +1,7 @@
+#include "game/props/base/paper_flowers.h"
+
+namespace tarnwick {
+
+REGISTER(PaperFlowers);
+
+}  // namespace tarnwick

@@ -1,0 +1,7 @@
+#include "game/props/base/paper_holder.h"
+
+namespace tarnwick {
+
+REGISTER(PaperHolder);
+
+}  // namespace tarnwick

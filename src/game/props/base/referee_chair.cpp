@@ -1,0 +1,44 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(RefereeChairState, None, Idle, IdleNotReferee, IdleNotPeter, IdleNoOne,
+           IdleNotRefereePool, IdleHasRefereePool);
+
+/// The referee's high chair. Its state says who is still there to see the girl come near.
+class RefereeChair : public ReactiveProp<RefereeChairState> {
+  using enum RefereeChairState;
+
+  void Declare(Fields& f) override {
+    Super::Declare(f);
+    f.Optional(FIELD(objNoteBook));
+  }
+
+  void Start() override {
+    Listen(EventID::RefereeBellyHug, [this] {
+      if (Is(Idle)) return Become(IdleNotReferee);
+      if (Is(IdleNotPeter)) return Become(IdleNoOne);
+      if (Is(IdleHasRefereePool)) return Become(IdleNotRefereePool);
+    });
+    Listen(EventID::PeterWalkBellyHug, [this] {
+      if (Is(Idle)) return Become(IdleNotPeter);
+      if (Is(IdleNotReferee)) return Become(IdleNoOne);
+    });
+  }
+
+  void ShowTest() override {
+    if (Is(IdleNoOne)) SetShown(objNoteBook, true);
+  }
+
+  void ClickAction() override {
+    if (!Is(IdleNotRefereePool)) return;
+    canPickup = true;
+    Girl().PlayListAction(listAction);
+  }
+
+  Ref<Object> objNoteBook;
+};
+
+REGISTER(RefereeChair);
+
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(ValiState, None, Idle, DropWithPaper, IdleWithTest);
+
+/// A suitcase. A tap spills its papers; packed again, it is handed to the player.
+class Vali : public ReactiveProp<ValiState> {
+  using enum ValiState;
+
+ public:
+  Vali() {
+    looks = {{Idle, 1}, {IdleWithTest, 1}, {DropWithPaper, 2}};
+    forgets = Forgets::WhenTheItemLeaves;
+  }
+
+ private:
+  void Declare(Fields& f) override {
+    Super::Declare(f);
+    Needed(f, FIELD(objPaper));
+  }
+
+  void Check() override {
+    Super::Check();
+    ExpectIcon(EnumObject::Vali);
+  }
+
+  void Start() override {}
+
+  void ClickAction() override {
+    canPickup = true;
+    if (!Is(Idle)) return;
+    PlaySoundFX(Clip::click);
+    Become(DropWithPaper);
+    objPaper->SetActive(true);
+  }
+
+  void ShowTest() override {
+    if (!Is(DropWithPaper)) return;
+    Later([this] {
+      DisActive();
+      Manager().PopupPickup(EnumObject::Vali);
+    });
+  }
+
+  Ref<Object> objPaper;
+};
+
+REGISTER(Vali);
+
+}  // namespace tarnwick
