@@ -22,6 +22,11 @@ void Image::SetNativeSize() {
   if (picture) object().size = picture->bounds.Size();
 }
 
+void Image::Show(Asset<Picture> shown) {
+  picture = std::move(shown);
+  enabled = picture != nullptr;
+}
+
 void Image::Draw(Painter& painter) const {
   const auto filled = [this](Rect rect) {
     rect.max.x = Lerp(rect.min.x, rect.max.x, std::clamp(fillAmount, 0.f, 1.f));

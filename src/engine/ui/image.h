@@ -12,6 +12,8 @@ class Image : public Widget {
   void Declare(Fields& f) override;
   void Draw(Painter& painter) const override;
   void SetNativeSize();
+  /// Draws that picture from now on; given null, draws nothing at all.
+  void Show(Asset<Picture> shown);
 
   Asset<Picture> picture;
   /// How much of its width is drawn, from the left.
