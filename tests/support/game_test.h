@@ -13,7 +13,8 @@ namespace tarnwick {
 /// A new player's session on the virtual clock, just launched.
 class GameTest : public testing::Test {
  protected:
-  GameTest() {
+  /// `fixture` is a content folder that supplies what the game's own lacks.
+  explicit GameTest(const std::string& fixture = "") : session({ContentWith(fixture)}) {
     Speakers::Get().onPlay = [this](const AudioSource& source) {
       heard.push_back(source.clip->address);
     };
@@ -23,8 +24,15 @@ class GameTest : public testing::Test {
 
   Logged logged;
   std::vector<std::string> heard;
-  Session session{{folders::Assets()}};
+  Session session;
   Pilot pilot{session.engine};
+
+ private:
+  static std::vector<std::string> ContentWith(const std::string& fixture) {
+    std::vector<std::string> content = folders::Assets();
+    if (!fixture.empty()) content.push_back(fixture);
+    return content;
+  }
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,117 @@
+#include "engine/core/application.h"
+#include "game/core/sound_manager.h"
+#include "game/frontend/frontend_test.h"
+#include "game/frontend/popups.h"
+#include "game/services/settings.h"
+#include "platform/links.h"
+
+namespace tarnwick {
+namespace {
+
+using PanelsTest = FrontendTest;
+
+TEST_F(PanelsTest, TheBackKeyOffersToQuitOnlyOnTheLevelList) {
+  HoldBackKey();
+  EXPECT_FALSE(IsOpen("popups.quitGame"));
+  Press({"list"});
+  HoldBackKey();
+  Press({"stay"});
+  EXPECT_FALSE(Application::Get().quitRequested);
+  HoldBackKey();
+  Press({"leave"});
+  EXPECT_TRUE(Application::Get().quitRequested);
+}
+
+TEST_F(PanelsTest, AHeldBackKeyClosesPopupsOneAfterAnother) {
+  pilot.EnterLevel(1);
+  Press({"openPause", "openSettings"});
+  HoldBackKey();
+  EXPECT_FALSE(IsOpen("popups.settings"));
+  EXPECT_EQ(Manager().m_stateGame, StateGame::Pause);
+
+  Press({"openSettings"});
+  HoldBackKey(1);
+  EXPECT_FALSE(IsOpen("levelPopups.pause"));
+  EXPECT_FALSE(IsOpen("popups.quitGame"));
+  EXPECT_EQ(Manager().m_stateGame, StateGame::None);
+}
+
+TEST_F(PanelsTest, APopupUnloadedWithItsLevelLeavesTheStack) {
+  pilot.EnterLevel(1);
+  Press({"openHint"});
+  Manager().popupPause->BackToMenu();
+  pilot.Pass(1);
+  HoldBackKey();
+  EXPECT_TRUE(IsOpen("popups.quitGame"));
+}
+
+TEST_F(PanelsTest, ClosingAPopupLeavesASearchAndAnEndingAlone) {
+  pilot.EnterLevel(1);
+  pilot.Pass(1.5);
+  pilot.Drag(EnumObject::Test, "desk");
+  pilot.WaitFor("the search", [] { return Manager().m_stateGame == StateGame::Finding; });
+  pilot.Press("openPause");
+  pilot.Press("resume");
+  EXPECT_EQ(Manager().m_stateGame, StateGame::Finding);
+
+  pilot.Press("openHint");
+  pilot.WaitFor(
+      "the loss", [] { return Manager().IsOver(); }, 60);
+  Press({"close"});
+  EXPECT_EQ(Manager().m_stateGame, StateGame::GameLose);
+  Press({"retry"});
+  EXPECT_FALSE(Manager().IsOver());
+}
+
+TEST_F(PanelsTest, AnItemThatCompletesASetNeedsOneTapAndPlayWaitsForTheBounce) {
+  pilot.EnterLevel(1);
+  pilot.Pass(1.5);
+  for (int i = 0; i < 3; ++i) {
+    Manager().PopupPickup(EnumObject::CardBoard);
+    pilot.Press("ok");
+    ASSERT_TRUE(IsOpen("levelPopups.pickup")) << "the button works only once the popup has opened";
+    pilot.Pass(0.2);
+    pilot.Press("ok");
+    EXPECT_EQ(Manager().m_stateGame, StateGame::Pause);
+    pilot.Pass(0.2);
+    EXPECT_FALSE(IsOpen("levelPopups.pickup"));
+    EXPECT_EQ(Manager().m_stateGame, StateGame::None);
+  }
+}
+
+TEST_F(PanelsTest, RatingFromThePausePopupOpensItsLinkAndThenResumeResumes) {
+  pilot.EnterLevel(1);
+  Press({"openPause", "openSettings", "openRate", "star4", "toMail"});
+  EXPECT_EQ(Links::Get().lastOpened(), Settings::Read().FeedbackMail());
+  EXPECT_TRUE(Preferences::Get().HasKey("RateShow"));
+  Press({"openSettings", "openRate", "star5", "toStore", "resume"});
+  EXPECT_EQ(Links::Get().lastOpened(), Settings::Read().StorePage());
+  EXPECT_FALSE(IsOpen("levelPopups.pause"));
+  EXPECT_EQ(Manager().m_stateGame, StateGame::None);
+}
+
+TEST_F(PanelsTest, SwitchesAreStoredAtOnceButALanguageOnlyWhenConfirmed) {
+  Press({"openSettings", "music", "sound", "sound"});
+  EXPECT_EQ(Preferences::Get().GetInt("MUSIC", -1), 0);
+  EXPECT_EQ(Preferences::Get().GetInt("SOUND", -1), 1);
+  EXPECT_EQ(ObjectPooling::SoundManager->bgSound->volume, 0);
+
+  Press({"openLanguage", "vietnamese", "close", "openSettings", "openLanguage"});
+  EXPECT_EQ(Texts::Get().language, Language::English);
+  EXPECT_TRUE(At("popups.language.page.english.tick").IsShown());
+}
+
+TEST_F(PanelsTest, AfterTheLastLevelComesTheTrophyAndThenTheList) {
+  Root().sumLevel = 1;
+  pilot.EnterLevel(1);
+  pilot.Pass(1.5);
+  EndLevelOne(StateGame::GameWin);
+  Press({"next"});
+  EXPECT_TRUE(IsOpen("levelPopups.end"));
+  Press({"list"});
+  EXPECT_FALSE(GameManager::THIS);
+  EXPECT_EQ(Page(), "01/01");
+}
+
+}  // namespace
+}  // namespace tarnwick
