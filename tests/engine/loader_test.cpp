@@ -68,13 +68,13 @@ TEST_F(LoaderTest, AnObjectOverridesItsPrefabKeyByKey) {
     Sprite: {picture: ui/cell, order: 3}
     Probe: {}
     children: {lid: {at: [0, 1], z: 2}, label: {}})");
-  Assets::Get().Provide("prefabs/derived", "{prefab: base, Sprite: ui/ribbon}");
+  Assets::Get().Provide("prefabs/derived", "{prefab: base, Sprite: ui/ribbon_teal}");
   Stage(R"(plain: {prefab: derived},
-           own: {prefab: derived, Sprite: {picture: ui/button_wide}, Probe: ~,
+           own: {prefab: derived, Sprite: {picture: ui/wide_leaf}, Probe: ~,
                  children: {lid: {z: 5}, label: ~, extra: {}}})");
 
-  EXPECT_EQ(The<Sprite>("plain").picture->address, "ui/ribbon");
-  EXPECT_EQ(The<Sprite>("own").picture->address, "ui/button_wide");
+  EXPECT_EQ(The<Sprite>("plain").picture->address, "ui/ribbon_teal");
+  EXPECT_EQ(The<Sprite>("own").picture->address, "ui/wide_leaf");
   EXPECT_EQ(The<Sprite>("own").order, 3);
   EXPECT_EQ(At("own").tag, "Base");
   EXPECT_EQ(At("own.lid").localPosition, Vec3(0, 1, 5));

@@ -71,7 +71,7 @@ TEST_F(AdsControllerTest, WithNoVideoANoticeSaysWhyAndNoOverlayIsLeft) {
   ads.trouble.failToLoad = true;
   pilot.EnterLevel(1);
   AskToSkip();
-  EXPECT_TRUE(Shows("popupNoInternet"));
+  EXPECT_TRUE(Shows("noInternet"));
   EXPECT_FALSE(Shows("loadingAds"));
 
   GoOnline();
@@ -80,7 +80,7 @@ TEST_F(AdsControllerTest, WithNoVideoANoticeSaysWhyAndNoOverlayIsLeft) {
   EXPECT_TRUE(Shows("loadingAds"));
   pilot.Frames(2);
   EXPECT_FALSE(Shows("loadingAds"));
-  EXPECT_TRUE(Shows("popupNotLoadVideo"));
+  EXPECT_TRUE(Shows("noVideo"));
 }
 
 TEST_F(AdsControllerTest, AVideoIsWaitedForEvenBeforeTheProviderIsReady) {
@@ -93,7 +93,7 @@ TEST_F(AdsControllerTest, AVideoIsWaitedForEvenBeforeTheProviderIsReady) {
   EXPECT_TRUE(Shows("loadingAds"));
   pilot.Pass(3);
   EXPECT_EQ(ads.screen(), Screen::Rewarded);
-  EXPECT_FALSE(Shows("loadingAds") || Shows("popupNotLoadVideo"));
+  EXPECT_FALSE(Shows("loadingAds") || Shows("noVideo"));
   EXPECT_EQ(Events("VIDEO_REWARD_SKIPLEVEL"), 1);
   EXPECT_TRUE(ads.ShowsBanner());
 }
