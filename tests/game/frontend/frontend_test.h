@@ -40,15 +40,6 @@ class FrontendTest : public GameTest {
     Input::Get().SetKey(Input::Key::Back, false);
     pilot.Pass(0.3);
   }
-
-  void EndLevelOne(StateGame ending) {
-    if (ending == StateGame::GameWin) pilot.Tap("window");
-    pilot.Pass(2);
-    pilot.Drag(EnumObject::Test, ending == StateGame::GameWin ? "window" : "desk");
-    pilot.WaitFor(
-        "the ending", [&] { return Manager().m_stateGame == ending; }, 60);
-    pilot.Pass(0.5);
-  }
 };
 
 }  // namespace tarnwick

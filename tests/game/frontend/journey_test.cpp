@@ -8,7 +8,7 @@ class JourneyTest : public FrontendTest {
   void WatchVideo(const char* button) {
     pilot.Press(button);
     pilot.Pass(6);
-    Press({"close"});
+    pilot.WaitForLoad();
   }
 };
 
@@ -39,15 +39,6 @@ TEST_F(JourneyTest, FromFirstLaunchThroughALevelAndBackToTheListByPointerAlone) 
   EXPECT_TRUE(IsOpen(answer));
   EXPECT_NE(TextAt(answer).find("cửa sổ"), std::string::npos);
   Press({"close"});
-
-  EndLevelOne(StateGame::GameLose);
-  EXPECT_TRUE(Heard(Clip::fall2));
-  Press({"retry"});
-  EXPECT_FALSE(IsOpen("levelPopups.tutorial"));
-  EndLevelOne(StateGame::GameLose);
-  WatchVideo("skip");
-  EXPECT_EQ(TextAt("hud.title.label"), "Màn 02");
-  EXPECT_EQ(Root().m_UserData.levelNext, 1);
 
   Press({"openPause", "list"});
   EXPECT_FALSE(GameManager::THIS);

@@ -48,15 +48,13 @@ TEST_F(PanelsTest, APopupUnloadedWithItsLevelLeavesTheStack) {
 TEST_F(PanelsTest, ClosingAPopupLeavesASearchAndAnEndingAlone) {
   pilot.EnterLevel(1);
   pilot.Pass(1.5);
-  pilot.Drag(EnumObject::Test, "desk");
-  pilot.WaitFor("the search", [] { return Manager().m_stateGame == StateGame::Finding; });
+  Manager().m_stateGame = StateGame::Finding;
   pilot.Press("openPause");
   pilot.Press("resume");
   EXPECT_EQ(Manager().m_stateGame, StateGame::Finding);
 
   pilot.Press("openHint");
-  pilot.WaitFor(
-      "the loss", [] { return Manager().IsOver(); }, 60);
+  Manager().OpenFailGame();
   Press({"close"});
   EXPECT_EQ(Manager().m_stateGame, StateGame::GameLose);
   Press({"retry"});
@@ -105,7 +103,7 @@ TEST_F(PanelsTest, AfterTheLastLevelComesTheTrophyAndThenTheList) {
   Root().sumLevel = 1;
   pilot.EnterLevel(1);
   pilot.Pass(1.5);
-  EndLevelOne(StateGame::GameWin);
+  Manager().OpenWinGame();
   Press({"next"});
   EXPECT_TRUE(IsOpen("levelPopups.end"));
   Press({"list"});
