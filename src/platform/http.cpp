@@ -2,12 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarnwick::http {
 namespace {
 
 constexpr long kMostRedirects = 3;
+/// The server may name any number, and callers add it to the time.
+constexpr curl_off_t kLongestRetrySeconds = 365 * 24 * 60 * 60;
 
 struct Transfer {
   size_t room;
@@ -61,7 +64,7 @@ Reply Get(const std::string& address, const Limits& limits, std::stop_token stop
   curl_off_t retryAfter = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
   curl_easy_getinfo(curl, CURLINFO_RETRY_AFTER, &retryAfter);
-  reply.retryAfterSeconds = retryAfter;
+  reply.retryAfterSeconds = std::clamp<curl_off_t>(retryAfter, 0, kLongestRetrySeconds);
   return reply;
 }
 

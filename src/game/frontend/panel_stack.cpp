@@ -6,6 +6,7 @@
 #include "game/frontend/popups.h"
 #include "game/level/game_manager.h"
 #include "game/services/ads_controller.h"
+#include "platform/advertising.h"
 
 namespace tarnwick {
 namespace {
@@ -68,6 +69,7 @@ void MainMenuCanvas::RunExitStep(IDPOPUP popup) {
 }
 
 void MainMenuCanvas::Update() {
+  if (Advertising::Get().CoversScreen()) return;  // The popups behind an advert must stay.
   if (!canEscape && Input::Get().IsHeld(Input::Key::Back)) Run(DelayEscape());
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
 #include "game/core/loading_scene.h"
 #include "game/core/object_pooling.h"
 #include "game/level/game_manager.h"
@@ -115,6 +116,29 @@ TEST_F(AdsControllerTest, AnInterstitialNeedsANetworkHoldsTheGameAndIsReplaced) 
   EXPECT_EQ(Clock::Get().timeScale, 1);
   EXPECT_TRUE(Controller().IsInterstitialLoaded());
   EXPECT_EQ(Events("INTERSTITIAL_ADS"), 1);
+}
+
+TEST_F(AdsControllerTest, TheBackKeyDoesNotReachThePopupBehindACard) {
+  pilot.EnterLevel(1);
+  Manager().Button_ViewHint();
+  Controller().ShowRewardedAd(TypeAds::HintVideo);
+  Input::Get().SetKey(Input::Key::Back, true);
+  pilot.Pass(1);
+  EXPECT_TRUE(Shows("hint"));
+}
+
+TEST_F(AdsControllerTest, EveryTipFitsItsCardAndTheBannerInBothLanguages) {
+  pilot.EnterLevel(1);
+  for (int turn = 0; turn < 10; ++turn) {
+    Texts::Get().language = turn < 5 ? Language::English : Language::Vietnamese;
+    Clock::Get().realTime += 60;
+    AskToSkip();
+    for (const Component* component : World::Get().components()) {
+      const auto* text = dynamic_cast<const Text*>(component);
+      EXPECT_TRUE(!text || !text->IsLive() || text->Fits()) << text->Content();
+    }
+    pilot.Press("close");
+  }
 }
 
 TEST_F(AdsControllerTest, TheBannerStaysAwayForTheTutorial) {
