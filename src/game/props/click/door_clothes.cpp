@@ -1,0 +1,31 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(DoorClothesState, None, Close, OpenNotAnything, OpenWithTest, OpenWithClothes, OpenWithTestClothes);
+
+/// A linen cupboard. The test goes unnoticed only among the washing.
+class DoorClothes : public ReactiveProp<DoorClothesState, ObjectToClick> {
+  using enum DoorClothesState;
+
+ public:
+  DoorClothes() {
+    looks = {{Close, 1}, {OpenNotAnything, 2}, {OpenWithTest, 3}, {OpenWithClothes, 4}, {OpenWithTestClothes, 5}};
+    drops = {{OpenNotAnything, EnumObject::ClothesInWashMachine, OpenWithClothes}, {OpenNotAnything, EnumObject::Test, OpenWithTest}, {OpenWithClothes, EnumObject::Test, OpenWithTestClothes}};
+    touches = {{OpenWithTest, EnumAction::FindStand, OpenNotAnything}};
+  }
+
+ private:
+  void Start() override {}
+
+  void ClickAction() override {
+    if (!Is(Close)) return;
+    canPickup = true;
+    PlaySoundFX(Clip::doorOpen);
+    Become(OpenNotAnything);
+  }
+};
+
+REGISTER(DoorClothes);
+
+}  // namespace tarnwick

@@ -1,0 +1,48 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(GarbageState, None, Idle, Drop, DropWithTest);
+
+/// A dustbin. Tipped over, it spills its rubbish and takes whatever the level lets go into it.
+class Garbage : public ReactiveProp<GarbageState, ObjectToClick> {
+  using enum GarbageState;
+
+ public:
+  Garbage() {
+    looks = {{Drop, 1}, {DropWithTest, 2}};
+    touches = {{DropWithTest, EnumAction::FindSit, Drop}};
+    forgets = Forgets::Never;
+  }
+
+ private:
+  void Declare(Fields& f) override {
+    Super::Declare(f);
+    f.Optional(FIELD(objHides));
+  }
+
+  void Awake() override {
+    Super::Awake();
+    for (Object* rubbish : objHides) SetShown(rubbish, false);
+  }
+
+  void Start() override {}
+
+  void ClickAction() override {
+    if (!Is(Idle)) return;
+    canPickup = true;
+    for (Object* rubbish : objHides) SetShown(rubbish, true);
+    Become(Drop);
+    PlaySoundFX(Clip::trash);
+  }
+
+  void ShowTest() override {
+    if (Is(Drop)) BecomeLater(DropWithTest);
+  }
+
+  std::vector<Ref<Object>> objHides;
+};
+
+REGISTER(Garbage);
+
+}  // namespace tarnwick

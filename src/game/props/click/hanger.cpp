@@ -1,0 +1,34 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(HangerState, None, Idle, IdleWithCoat, IdleEmpty, IdleHasTest);
+
+/// A coat stand. Its one tap gives a lollipop or a coat; with nothing on it, it topples.
+class Hanger : public ReactiveProp<HangerState, ObjectToClick> {
+  using enum HangerState;
+
+ public:
+  Hanger() {
+    looks = {{Idle, 1}, {IdleWithCoat, 2}, {IdleEmpty, 3}};
+    drops = {{Idle, EnumObject::Test, IdleHasTest}};
+  }
+
+ private:
+  void ClickAction() override {
+    canPickup = true;
+    PlaySoundFX(Clip::click);
+    if (Is(Idle)) {
+      Manager().PopupPickup(EnumObject::Lollipop);
+    } else if (Is(IdleWithCoat)) {
+      Become(Idle);
+      Manager().PopupPickup(EnumObject::Coat);
+    } else if (Is(IdleEmpty)) {
+      Animate().Rotate(100, 1).With(Ease::InCubic).Then([] { PostEvent(EventID::HangerDrop); });
+    }
+  }
+};
+
+REGISTER(Hanger);
+
+}  // namespace tarnwick

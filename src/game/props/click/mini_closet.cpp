@@ -1,0 +1,58 @@
+#include "game/props/click/mini_closet.h"
+
+
+namespace tarnwick {
+
+MiniCloset::MiniCloset() {
+  looks = {{Close, 1}, {CloseHasDog, 1}, {CloseHasTest, 1}, {CloseHasTheChain, 1}, {Open, 2}, {Lock, 3}};
+  drops = {{Close, EnumObject::TheChain, CloseHasTheChain}, {CloseHasTest, EnumObject::TheChain, CloseHasTheChain}};
+}
+
+void MiniCloset::Declare(Fields& f) {
+  Super::Declare(f);
+  f.Optional(FIELD(objectInCloset));
+  Needed(f, FIELD(posDogIdle));
+  Needed(f, FIELD(objChain));
+}
+
+void MiniCloset::Start() {
+  Super::Start();
+  Listen(EventID::DogBowlHasBone, [this] {
+    if (Is(CloseHasTestDog)) Become(CloseHasTest);
+    if (Is(CloseHasDog)) Become(Close);
+  });
+}
+
+void MiniCloset::ChangeAnim() {
+  Super::ChangeAnim();
+  if (objectInCloset && Is(Open, Close, Lock)) {
+    objectInCloset->object().SetActive(Is(Open) && !objectInCloset->canPickup);
+  }
+  if (Is(CloseHasTheChain)) objChain->SetActive(true);
+}
+
+void MiniCloset::ClickAction() {
+  if (Is(CloseHasDog, CloseHasTestDog)) {
+    PlaySoundFX(Clip::click);
+    Girl().PlayListAction(listAction);
+  } else if (Is(Close)) {
+    Become(Open);
+    PlaySoundFX(Clip::doorOpen);
+  }
+}
+
+
+void MiniCloset::ShowTest() {
+  if (Dropped(Open, EnumObject::Test)) {
+    BecomeLater(CloseHasTest);
+  } else if (Dropped(Lock, EnumObject::KeyMiniCloset)) {
+    Become(Close);
+    BecomeLater(Open);
+  } else {
+    Super::ShowTest();
+  }
+}
+
+REGISTER(MiniCloset);
+
+}  // namespace tarnwick

@@ -1,0 +1,33 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(NewGarbageState, None, Idle, Drop);
+
+/// A litter bin. Tipped over, it spills a bad apple.
+class NewGarbage : public ReactiveProp<NewGarbageState, ObjectToClick> {
+  using enum NewGarbageState;
+
+ public:
+  NewGarbage() { looks = {{Idle, 1}, {Drop, 2}}; }
+
+ private:
+  void Declare(Fields& f) override {
+    Super::Declare(f);
+    f.Optional(FIELD(objBugApple));
+  }
+
+  void ClickAction() override {
+    if (!Is(Idle)) return;
+    canPickup = true;
+    PlaySoundFX(Clip::drop);
+    Become(Drop);
+    SetShown(objBugApple, true);
+  }
+
+  Ref<Object> objBugApple;
+};
+
+REGISTER(NewGarbage);
+
+}  // namespace tarnwick

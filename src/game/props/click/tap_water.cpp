@@ -1,0 +1,19 @@
+#include "game/props/click/tap_water.h"
+
+#include "game/props/click/bathtup.h"
+
+namespace tarnwick {
+
+TapWater::TapWater() { looks = {{Idle, 1}, {Water, 2}}; }
+
+void TapWater::ClickAction() {
+  if (!Is(Idle)) return;
+  // First, so that the tub's call back to here ends at the test above.
+  Become(Water);
+  if (const Ref<Bathtup> tub = FindObjectOfType<Bathtup>()) tub->ClickAction();
+  Super::ClickAction();
+}
+
+REGISTER(TapWater);
+
+}  // namespace tarnwick

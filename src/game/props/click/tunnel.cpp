@@ -1,0 +1,39 @@
+#include "game/props/click/tunnel.h"
+
+#include "game/props/click/big_carpet.h"
+
+namespace tarnwick {
+
+Tunnel::Tunnel() { looks = {{Close, 1}, {CloseCarpetOpen, 1}, {Open, 2}}; }
+
+void Tunnel::Declare(Fields& f) {
+  Super::Declare(f);
+  f.Optional(FIELD(bigCarpet));
+}
+
+void Tunnel::Awake() {
+  Super::Awake();
+  DepthFromOrder();
+}
+
+void Tunnel::ClickAction() {
+  if (!Is(CloseCarpetOpen)) return;
+  canPickup = true;
+  Become(Open);
+}
+
+void Tunnel::ShowTest() {
+  if (Dropped(Open, EnumObject::Test)) Run(DelayCloseTunnel());
+}
+
+Routine Tunnel::DelayCloseTunnel() {
+  co_await Seconds(0.5f);
+  Become(Close);
+  co_await Seconds(0.5f);
+  if (bigCarpet) bigCarpet->Become(BigCarpetState::Close);
+  DisActive();
+}
+
+REGISTER(Tunnel);
+
+}  // namespace tarnwick

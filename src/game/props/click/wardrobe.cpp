@@ -1,0 +1,42 @@
+#include "game/props/click/wardrobe.h"
+
+
+namespace tarnwick {
+
+Wardrobe::Wardrobe() {
+  looks = {{Close, 1}, {CloseNotObject, 1}, {Open, 2}};
+  touches = {{CloseNotObject, EnumAction::FindSit, Open}};
+}
+
+void Wardrobe::Declare(Fields& f) {
+  Super::Declare(f);
+  Needed(f, FIELD(objGlue));
+  Needed(f, FIELD(sprWood));
+  Needed(f, FIELD(sprGlue));
+  Needed(f, FIELD(sprChain));
+  f.Optional(FIELD(layerChil));
+}
+
+void Wardrobe::ClickAction() {
+  if (!Is(Close)) return;
+  canPickup = true;
+  PlaySoundFX(Clip::click);
+  Become(Open);
+  objGlue->SetActive(true);
+}
+
+void Wardrobe::ShowTest() {
+  if (!Is(Open, CloseNotObject)) return;
+  if (tagCur == EnumObject::Wood) PutOn(*sprWood);
+  if (tagCur == EnumObject::Chain) PutOn(*sprChain);
+  if (tagCur == EnumObject::Glue) PutOn(*sprGlue);
+}
+
+void Wardrobe::PutOn(Object& lock) {
+  Become(CloseNotObject);
+  lock.SetActive(true);
+}
+
+REGISTER(Wardrobe);
+
+}  // namespace tarnwick
