@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(ChilLockerState, None, Lock, Close, Open, OpenHasCockroach, OpenHasCockroachTest, CloseHasTest, CloseHasCockroachTest, OpenHasTest);
+NAMED_ENUM(ChilLockerState, None, Lock, Close, Open, OpenHasCockroach, OpenHasCockroachTest,
+           CloseHasTest, CloseHasCockroachTest, OpenHasTest);
 
 /// A snack cupboard. The searcher takes the test out of it, unless a cockroach stands guard.
 class ChilLocker : public ReactiveProp<ChilLockerState, ObjectToClick> {
@@ -10,7 +11,8 @@ class ChilLocker : public ReactiveProp<ChilLockerState, ObjectToClick> {
 
  public:
   ChilLocker() {
-    looks = {{Lock, 1}, {Close, 2}, {CloseHasTest, 2}, {CloseHasCockroachTest, 2}, {Open, 3}, {OpenHasTest, 3}, {OpenHasCockroachTest, 3}};
+    looks = {{Lock, 1}, {Close, 2},       {CloseHasTest, 2},        {CloseHasCockroachTest, 2},
+             {Open, 3}, {OpenHasTest, 3}, {OpenHasCockroachTest, 3}};
   }
 
  private:
@@ -56,7 +58,8 @@ class ChilLocker : public ReactiveProp<ChilLockerState, ObjectToClick> {
   }
 
   void OnSearcherTouch(EnumAction action) override {
-    if (!FirstTouch(Is(CloseHasTest, CloseHasCockroachTest) && action == EnumAction::FindStand)) return;
+    if (!FirstTouch(Is(CloseHasTest, CloseHasCockroachTest) && action == EnumAction::FindStand))
+      return;
     SetShown(objTest, true);
     if (Is(CloseHasCockroachTest)) {
       Become(OpenHasCockroachTest);

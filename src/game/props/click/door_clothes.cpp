@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(DoorClothesState, None, Close, OpenNotAnything, OpenWithTest, OpenWithClothes, OpenWithTestClothes);
+NAMED_ENUM(DoorClothesState, None, Close, OpenNotAnything, OpenWithTest, OpenWithClothes,
+           OpenWithTestClothes);
 
 /// A linen cupboard. The test goes unnoticed only among the washing.
 class DoorClothes : public ReactiveProp<DoorClothesState, ObjectToClick> {
@@ -10,8 +11,14 @@ class DoorClothes : public ReactiveProp<DoorClothesState, ObjectToClick> {
 
  public:
   DoorClothes() {
-    looks = {{Close, 1}, {OpenNotAnything, 2}, {OpenWithTest, 3}, {OpenWithClothes, 4}, {OpenWithTestClothes, 5}};
-    drops = {{OpenNotAnything, EnumObject::ClothesInWashMachine, OpenWithClothes}, {OpenNotAnything, EnumObject::Test, OpenWithTest}, {OpenWithClothes, EnumObject::Test, OpenWithTestClothes}};
+    looks = {{Close, 1},
+             {OpenNotAnything, 2},
+             {OpenWithTest, 3},
+             {OpenWithClothes, 4},
+             {OpenWithTestClothes, 5}};
+    drops = {{OpenNotAnything, EnumObject::ClothesInWashMachine, OpenWithClothes},
+             {OpenNotAnything, EnumObject::Test, OpenWithTest},
+             {OpenWithClothes, EnumObject::Test, OpenWithTestClothes}};
     touches = {{OpenWithTest, EnumAction::FindStand, OpenNotAnything}};
   }
 

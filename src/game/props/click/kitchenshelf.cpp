@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(KitchenshelfState, None, Idle, Open, OpenWithTest, CloseWithTest, HasWrenches, OpenAbove);
+NAMED_ENUM(KitchenshelfState, None, Idle, Open, OpenWithTest, CloseWithTest, HasWrenches,
+           OpenAbove);
 
 /// A kitchen dresser with a wrench in it. The level says which doors each tap opens.
 class Kitchenshelf : public ReactiveProp<KitchenshelfState, ObjectToClick> {

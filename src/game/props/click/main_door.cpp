@@ -2,15 +2,18 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(MainDoorState, None, Open, Close, CloseHasMama, CloseNoMama, CloseHasBlinds, CloseHasBlindsMama);
+NAMED_ENUM(MainDoorState, None, Open, Close, CloseHasMama, CloseNoMama, CloseHasBlinds,
+           CloseHasBlindsMama);
 
-/// The house door. Once Mama is busy with her make-up, a tap raises its blinds and another opens it.
+/// The house door. Once Mama is busy with her make-up, a tap raises its blinds and another opens
+/// it.
 class MainDoor : public ReactiveProp<MainDoorState, ObjectToClick> {
   using enum MainDoorState;
 
  public:
   MainDoor() {
-    looks = {{Close, 1}, {CloseHasMama, 1}, {CloseNoMama, 1}, {Open, 2}, {CloseHasBlinds, 3}, {CloseHasBlindsMama, 3}};
+    looks = {{Close, 1}, {CloseHasMama, 1},   {CloseNoMama, 1},
+             {Open, 2},  {CloseHasBlinds, 3}, {CloseHasBlindsMama, 3}};
   }
 
  private:

@@ -3,7 +3,7 @@
 
 // The plain pickables. A marker only gives content a name to call one by: the item it hands over is
 // its `enumObject`, which need not match.
-#define MARKER(Class) \
+#define MARKER(Class)           \
   struct Class : PickObject {}; \
   REGISTER(Class)
 
@@ -92,4 +92,8 @@ MARKER(Wrenches);
 MARKER(YellowBook);
 
 }  // namespace
+
+// For an item that has no name of its own here.
+REGISTER(PickObject);
+
 }  // namespace tarnwick

@@ -1,11 +1,12 @@
 #include "game/props/click/mini_closet.h"
 
-
 namespace tarnwick {
 
 MiniCloset::MiniCloset() {
-  looks = {{Close, 1}, {CloseHasDog, 1}, {CloseHasTest, 1}, {CloseHasTheChain, 1}, {Open, 2}, {Lock, 3}};
-  drops = {{Close, EnumObject::TheChain, CloseHasTheChain}, {CloseHasTest, EnumObject::TheChain, CloseHasTheChain}};
+  looks = {{Close, 1}, {CloseHasDog, 1}, {CloseHasTest, 1}, {CloseHasTheChain, 1},
+           {Open, 2},  {Lock, 3}};
+  drops = {{Close, EnumObject::TheChain, CloseHasTheChain},
+           {CloseHasTest, EnumObject::TheChain, CloseHasTheChain}};
 }
 
 void MiniCloset::Declare(Fields& f) {
@@ -40,7 +41,6 @@ void MiniCloset::ClickAction() {
     PlaySoundFX(Clip::doorOpen);
   }
 }
-
 
 void MiniCloset::ShowTest() {
   if (Dropped(Open, EnumObject::Test)) {

@@ -4,7 +4,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(MiniClosetState, None, Open, Close, Lock, CloseHasDog, CloseHasTheChain, CloseHasTest, CloseHasTestDog);
+NAMED_ENUM(MiniClosetState, None, Open, Close, Lock, CloseHasDog, CloseHasTheChain, CloseHasTest,
+           CloseHasTestDog);
 
 /// A low cabinet that a key unlocks and a chain secures. A dog without a bone gnaws at it.
 class MiniCloset : public ReactiveProp<MiniClosetState, ObjectToClick> {

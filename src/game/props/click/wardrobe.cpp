@@ -1,6 +1,5 @@
 #include "game/props/click/wardrobe.h"
 
-
 namespace tarnwick {
 
 Wardrobe::Wardrobe() {

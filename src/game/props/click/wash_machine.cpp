@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(WashMachineState, None, CloseNotClothes, OpenNotClothes, CloseWithClothes, OpenWithClothes);
+NAMED_ENUM(WashMachineState, None, CloseNotClothes, OpenNotClothes, CloseWithClothes,
+           OpenWithClothes);
 
 /// Washes Baba's clothes and hands them back clean. As a hiding place it is too obvious.
 class WashMachine : public ReactiveProp<WashMachineState, ObjectToClick> {
@@ -10,7 +11,8 @@ class WashMachine : public ReactiveProp<WashMachineState, ObjectToClick> {
 
  public:
   WashMachine() {
-    looks = {{CloseNotClothes, 1}, {OpenNotClothes, 2}, {CloseWithClothes, 3}, {OpenWithClothes, 4}};
+    looks = {
+        {CloseNotClothes, 1}, {OpenNotClothes, 2}, {CloseWithClothes, 3}, {OpenWithClothes, 4}};
     touches = {{CloseNotClothes, EnumAction::FindSit, OpenNotClothes}};
   }
 

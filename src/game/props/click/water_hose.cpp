@@ -17,6 +17,7 @@ void WaterHose::ClickAction() {
   Become(Idle_Right);
 }
 
-REGISTER(WaterHose, {"WaterHose_IdleLeftFMS"}, {"WaterHose_IdleRightFMS"}, {"WaterHose_LeakLeftFMS"}, {"WaterHose_LeakRightFMS"});
+REGISTER(WaterHose, {"WaterHose_IdleLeftFMS"}, {"WaterHose_IdleRightFMS"},
+         {"WaterHose_LeakLeftFMS"}, {"WaterHose_LeakRightFMS"});
 
 }  // namespace tarnwick
