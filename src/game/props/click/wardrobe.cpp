@@ -1,5 +1,7 @@
 #include "game/props/click/wardrobe.h"
 
+#include "game/props/base/safe.h"
+
 namespace tarnwick {
 
 Wardrobe::Wardrobe() {
@@ -13,6 +15,7 @@ void Wardrobe::Declare(Fields& f) {
   Needed(f, FIELD(sprWood));
   Needed(f, FIELD(sprGlue));
   Needed(f, FIELD(sprChain));
+  f.Optional(FIELD(objSafe));
   f.Optional(FIELD(layerChil));
 }
 
@@ -32,8 +35,10 @@ void Wardrobe::ShowTest() {
 }
 
 void Wardrobe::PutOn(Object& lock) {
+  constexpr int kLocks = 3;
   Become(CloseNotObject);
   lock.SetActive(true);
+  if (++layerChil == kLocks && objSafe) objSafe->ChangeStatus();
 }
 
 REGISTER(Wardrobe);
