@@ -4,9 +4,13 @@
 
 namespace tarnwick {
 
-/// The girl. Everything she does goes through `ChangeAnim`.
+/// The girl. Everything she does goes through `ChangeAnim`, which writes an animator parameter
+/// (player_actions.cpp); the state it leads to then runs a few of her steps (player_states.cpp).
 class PlayerController : public BaseCharacter {
  public:
+  PlayerController() { forgets = Forgets::WhenTheItemLeaves; }
+  void Check() override;
+
   /// Performs `action` at the spot `stand`, turned toward `hide`. Without spots, where she is.
   void ChangeAnim(EnumActionPlayer action, Object* stand = nullptr, Object* hide = nullptr);
   /// Performs the first entry.
@@ -33,7 +37,26 @@ class PlayerController : public BaseCharacter {
   void SurpriseAndRun();
 
   EnumActionPlayer currentAction = EnumActionPlayer::FindPosHide;
+  /// The action before, until `ChangeAnim` returns.
+  EnumActionPlayer preAction{};
   std::vector<ActionPlayer> listActionCur;
+
+ protected:
+  void Hover(ObjectEventNext& item) override;
+  void ShowTest() override;
+  void ClickAction() override;
+
+  void SetPosParent(Object* spot);
+  /// Performs `action` a second from now, where she is.
+  void ChangeAnimLater(EnumActionPlayer action);
+
+  Ref<Object> posCur, posHide;
+
+ private:
+  Routine DelayPlayAction();
+
+  EnumActionPlayer enumActionPlayerNext{};
+  Ref<Object> posActionNext;
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,83 @@
+#include "game/player/shine.h"
+
+namespace tarnwick {
+
+using enum EnumActionPlayer;
+
+void PlayerController::StartWait_FindTest() { static_cast<Shine*>(this)->DelayToWait(); }
+
+void PlayerController::BackFindPosHide() { (static_cast<Shine*>(this)->*steps::BackToIdle)(); }
+
+void Shine::EnterWait() {
+  PlaySound(Clip::wiz);
+  Mirror(false);
+  m_sprite->order = 1;
+  Search();
+}
+
+void Shine::DelayToWait() {
+  Manager().LockButtonCamera();
+  DelayToWait_1Second();
+}
+
+void Shine::DelayToWait_1Second() {
+  Later([this] {
+    ChangeAnim(EnumActionPlayer::Wait);
+    SetPosFollowCamera();
+  });
+}
+
+void Shine::DelayToWait_NotReturn() {
+  Manager().LockButtonCamera();
+  Later([] { Manager().WhenNotPaused([] { Manager().StartFindTest(); }); });
+}
+
+void Shine::DelayToWait_NotReturn_Lose() {
+  Manager().LockButtonCamera();
+  Later([this] { ChangeAnimSurprise(); });
+}
+
+void Shine::DelayFindPosHide() {
+  Later([this] {
+    Unblock();
+    ChangeAnim(FindPosHide);
+  });
+}
+
+void Shine::DelayWorry() {
+  Later([this] {
+    Unblock();
+    ChangeAnim(IdleNotTest);
+    SetPosFollowCamera();
+  });
+}
+
+/// Her idle state lowers the blocker again, so the player can act during this search.
+void Shine::DelayFindPosWhileMamaAppear() {
+  Later([this] {
+    Block();
+    Search();
+    ChangeAnim(FindPosHide);
+  });
+}
+
+void Shine::DelayStartFindTest() {
+  Later([this] { Search(); });
+}
+
+void Shine::Delay_NudeFindPosHide() {
+  Later([this] {
+    Unblock();
+    ChangeAnim(Nude_FindPosHide);
+  });
+}
+
+void Shine::DelayTakeBathtup() {
+  After(2, [this] {
+    const auto* entry = FirstWith(listActionCur, &ActionPlayer::enumActionPlayer, IdleNearBathtup);
+    if (!entry) return Complain("her action list has no IdleNearBathtup to follow TakeBathtup");
+    ChangeAnim(IdleNearBathtup, entry->posAction);
+  });
+}
+
+}  // namespace tarnwick
