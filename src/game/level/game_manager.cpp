@@ -35,7 +35,6 @@ void GameManager::Declare(Fields& f) {
   f.Required(FIELD(mamaController));
   f.Required(FIELD(posIdle));
   f.Required(FIELD(objTest));
-  f.Required(FIELD(rectTransformCanvas));
   f.Required(FIELD(objNotTouch));
   f.Required(FIELD(btnNext));
   f.Required(FIELD(btnPre));

@@ -93,7 +93,6 @@ class GameManager : public Component {
   Ref<Object> posOtherCharacter;
   /// A test paper that a prop may place in the room.
   Ref<Object> objTest;
-  Ref<Object> rectTransformCanvas;
 
   /// Slots are hidden, never removed.
   std::vector<Ref<DragDropObject>> listDragObjects;
