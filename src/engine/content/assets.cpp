@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "base/files.h"
+#include "engine/content/files_used.h"
 
 namespace tarnwick {
 
@@ -47,7 +48,9 @@ std::optional<std::string> Assets::Locate(std::string_view file) const {
   for (const auto& folder : store_->folders) {
     std::error_code ignored;
     std::string path = fs::path(folder) / relative;
-    if (fs::is_regular_file(path, ignored)) return path;
+    if (!fs::is_regular_file(path, ignored)) continue;
+    if (auto* used = FilesUsed::Find()) used->paths.insert(path);
+    return path;
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 
@@ -69,6 +71,12 @@ void Scheduler::AdvanceTweens() {
     });
   }
   tweens_.remove_if([](const Tween& tween) { return tween.ended_; });
+}
+
+bool Scheduler::IsBusyWith(bool (*matters)(const Component&)) const {
+  const auto counts = [&](const Component* owner) { return owner && matters(*owner); };
+  return std::ranges::any_of(routines_, counts, &Running::owner) ||
+         std::ranges::any_of(tweens_, counts, &Tween::owner_);
 }
 
 void Scheduler::DropOrphans() {

@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/content/loader.h"
+#include "engine/content/texts.h"
+#include "engine/scene/collider.h"
+#include "game/level/bases.h"
+#include "game/level/level.h"
+#include "tools/check.h"
+#include "tools/levels.h"
+
+namespace tarnwick {
+namespace {
+
+/// In units: about the tip of a finger.
+constexpr float kSmallestTarget = 1.2f;
+
+void CheckPictureIds(const Level& script, int level) {
+  const std::string win = fmt::format("W{:03}", level), loss = fmt::format("L{:03}", level);
+  bool hasWin = false, hasLoss = false;
+  for (const CaseStep& walk : script.listCase) {
+    if (walk.idSpriteResult == EnumIdSpriteResult::None) continue;
+    const std::string id = NameOf(walk.idSpriteResult);
+    hasWin |= id == win;
+    hasLoss |= id == loss;
+    if (id != win && !id.starts_with(loss)) {
+      script.Complain(
+          fmt::format("case {} shows {}, another level's picture", NameOf(walk.idListStep), id));
+    }
+  }
+  if (HasOwnPictures(level) && !hasWin) script.Complain("no case shows " + win);
+  if (HasOwnPictures(level) && !hasLoss) script.Complain("no case shows " + loss);
+}
+
+void CheckTargetSize(const Object& object) {
+  const auto* thing = object.Get<Interactive>();
+  const auto* collider = object.Get<Collider>();
+  if (!thing || !collider || !collider->enabled) return;
+  if (object.Get<PickObject>() && thing->canPickup) return;  // It only lies there.
+  const Vec2 size = collider->Bounds().Size();
+  if (std::min(size.x, size.y) < kSmallestTarget - 0.005f) {
+    collider->Complain(fmt::format("{:.2f} by {:.2f} is too small to touch; the least is {}",
+                                   size.x, size.y, kSmallestTarget));
+  }
+}
+
+void CheckRoute(const Route& route, Object& level) {
+  const std::string where = route.source.Where();
+  if (route.moves.empty()) log::Error("{}: a route needs moves", where);
+  for (const Move& move : route.moves) {
+    if (!IsOneOf(move.target, "", "girl", "mama") && !level.Find(move.target))
+      log::Error("{}: the level has no '{}'", where, move.target);
+    if (move.kind == Move::Kind::Drag &&
+        !Assets::Get().Locate("art/items/" + NameOf(move.item) + ".svg"))
+      log::Error("{}: the item {} has no icon", where, NameOf(move.item));
+  }
+}
+
+void CheckPlaybook(const Playbook& book, Object& level) {
+  for (const auto& versions : {book.hint, book.answer}) {
+    if (std::ssize(versions) != CountOf<Language>() || versions[0] == versions[1])
+      book.source.Fail("expected the hint and the answer as [English, Vietnamese]");
+    for (const std::string& text : versions) CheckWording(text, book.source);
+  }
+  for (const auto& [name, route] : book.routes) CheckRoute(route, level);
+  if (std::ranges::none_of(book.routes, [](const auto& r) { return r.second.ends == Ending::win; }))
+    book.source.Fail("no route ends in a win");
+}
+
+}  // namespace
+
+void CheckLevel(int level) {
+  const std::string name = LevelName(level);
+  const Yaml document = Assets::Get().Document("levels/" + name);
+  Object& root = Build(document, name);
+  const Level* script = root.Get<Level>();
+  if (!script) document.Fail("expected a Level");
+  if (script->idLevel != IDLEVEL{level}) script->Complain("expected the idLevel " + name);
+  CheckPictureIds(*script, level);
+  root.ForEachInTree(CheckTargetSize);
+  CheckPlaybook(Playbook::Of(level), root);
+}
+
+}  // namespace tarnwick

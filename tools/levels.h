@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/yaml.h"
+#include "engine/core/math.h"
+#include "engine/engine.h"
+#include "game/data/enums.h"
+
+namespace tarnwick {
+
+class Fields;
+
+/// One thing a player does, written as "tap desk", "drag Test desk", "page" or "wait 1.5".
+struct Move {
+  enum class Kind { Tap, Drag, Page, Wait };
+
+  static std::optional<Move> Parse(const std::string& text);
+  void Declare(Fields& f);
+  std::string Text() const;
+
+  Kind kind = Kind::Page;
+  std::string target;
+  EnumObject item{};
+  float seconds = 0;
+};
+
+/// As a route would list them.
+std::string ListMoves(const std::vector<Move>& moves);
+
+/// An author's say in how a picture is taken. What is left out is chosen by the tool.
+struct Framing {
+  void Declare(Fields& f);
+
+  /// Its centre, in the world, and its width in units.
+  std::optional<Vec2> at;
+  std::optional<float> width;
+  /// Seconds before the popup.
+  float before = 0;
+};
+
+NAMED_ENUM(Ending, win, lose);
+
+struct Route {
+  void Declare(Fields& f);
+
+  Ending ends{};
+  std::vector<Move> moves;
+  std::optional<Framing> picture;
+  Yaml source;
+};
+
+/// A level's .play.yaml.
+struct Playbook {
+  /// Needs `Assets`. Throws `ContentError`.
+  static Playbook Of(int level);
+  /// For when no game is running.
+  static Playbook Of(int level, const Engine::Options& options);
+  void Declare(Fields& f);
+
+  std::vector<std::string> hint, answer;
+  std::vector<std::pair<std::string, Route>> routes;
+  Framing thumb, picture;
+  Yaml source;
+};
+
+/// "LV007"
+std::string LevelName(int level);
+/// Whether the level has result pictures of its own; the last few make do with the standing ones.
+bool HasOwnPictures(int level);
+/// The levels meant by "7", "10-18" or "all". A range takes those whose files exist.
+std::vector<int> SelectLevels(const std::string& text, const Engine::Options& options);
+
+}  // namespace tarnwick

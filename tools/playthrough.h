@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "game/core/session.h"
+#include "tools/levels.h"
+#include "tools/pilot.h"
+
+namespace tarnwick {
+
+/// A new player's run of one level, move by move. What a player could not do throws `PilotError`.
+class Playthrough {
+ public:
+  /// From launch to the level, at rest.
+  Playthrough(const Engine::Options& options, int level);
+
+  /// Does not wait for what follows.
+  void Make(const Move& move);
+  /// Closes item popups and lets time pass until the player would move again: the level is at rest
+  /// or over, or the blocker is down during the search. Throws if input stays blocked for good.
+  void Settle();
+  /// Makes the moves, settling after each, and waits for the popup.
+  void Follow(const Route& route);
+
+  /// Nothing in the level is waiting or moving.
+  static bool IsAtRest();
+  static std::optional<Ending> Result();
+  /// What can be tapped or dropped on, by the names that moves use.
+  static std::vector<std::pair<std::string, Object*>> Targets();
+
+  Pilot& pilot() { return pilot_; }
+
+  /// Called by `Follow` just before each move.
+  std::function<void(const Move&)> onMove;
+
+ private:
+  void Drop(const Move& move);
+  void Page();
+
+  Session session_;
+  Pilot pilot_{session_.engine};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,128 @@
+#include "tools/report.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "base/log.h"
+
+namespace tarnwick {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Bitmap, width, height, pixels)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Report, lines, errors, warnings, summary, findings, picture)
+
+namespace {
+
+/// A game that is stuck within one frame never comes back to be timed out on its own clock.
+constexpr unsigned kSecondsBeforeHung = 600;
+
+template <class T>
+T Checked(T result, const char* call) {
+  if (result < 0) throw std::system_error(errno, std::generic_category(), call);
+  return result;
+}
+
+[[noreturn]] void RunChild(int file, const std::function<void(Report&)>& work) {
+  alarm(kSecondsBeforeHung);
+  const auto bytes = nlohmann::json::to_cbor(Collect(work));
+  // Not `exit`: what the parent had built is the parent's to take down.
+  _exit(write(file, bytes.data(), bytes.size()) == std::ssize(bytes) ? 0 : 1);
+}
+
+Report ReadChild(int file, int status) {
+  std::vector<uint8_t> bytes(Checked(lseek(file, 0, SEEK_END), "lseek"));
+  Checked(pread(file, bytes.data(), bytes.size(), 0), "pread");
+  close(file);
+  if (status == 0) return nlohmann::json::from_cbor(bytes).get<Report>();
+  Report crash;
+  crash.Fail(fmt::format("the game crashed: {}",
+                         WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "it gave up"));
+  return crash;
+}
+
+bool AddOnce(std::vector<std::string>& lines, const std::string& line) {
+  if (std::ranges::count(lines, line) > 0) return false;
+  lines.push_back(line);
+  return true;
+}
+
+/// The tool runs without the pictures that it renders itself.
+bool IsAboutRenderedPicture(const std::string& line) {
+  return line.find("art/thumb/") != line.npos || line.find("art/result/") != line.npos;
+}
+
+}  // namespace
+
+void Report::Fail(const std::string& what) { errors += AddOnce(lines, "  error: " + what); }
+
+void Report::Warn(const std::string& what) { warnings += AddOnce(lines, "  warning: " + what); }
+
+void Report::Add(const Report& part) {
+  lines.insert(lines.end(), part.lines.begin(), part.lines.end());
+  findings.insert(findings.end(), part.findings.begin(), part.findings.end());
+  errors += part.errors;
+  warnings += part.warnings;
+}
+
+std::set<std::string> Report::Found(const std::string& kind) const {
+  std::set<std::string> values;
+  for (const auto& finding : findings) {
+    if (finding.first == kind) values.insert(finding.second);
+  }
+  return values;
+}
+
+void Report::Print() const {
+  for (const std::string& line : lines) fmt::print("{}\n", line);
+}
+
+Report Collect(const std::function<void(Report&)>& work) {
+  Report report;
+  const log::Redirect redirect([&](log::Level level, const std::string& line) {
+    if (level == log::Level::Error) report.Fail(line);
+    if (level == log::Level::Warning && !IsAboutRenderedPicture(line)) report.Warn(line);
+  });
+  try {
+    work(report);
+  } catch (const std::exception& error) {
+    report.Fail(error.what());
+  }
+  return report;
+}
+
+Report Isolate(const std::function<void(Report&)>& work) {
+  return IsolateEach(1, 1, [&](size_t, Report& report) { work(report); }).front();
+}
+
+std::vector<Report> IsolateEach(size_t count, int jobs,
+                                const std::function<void(size_t, Report&)>& work) {
+  struct Child {
+    size_t index;
+    int file;
+  };
+  std::map<pid_t, Child> running;
+  std::vector<Report> reports(count);
+  for (size_t next = 0; next < count || !running.empty();) {
+    if (next < count && std::ssize(running) < jobs) {
+      // A file and not a pipe, so that a child with much to say never waits for a reader.
+      const int file = Checked(memfd_create("report", 0), "memfd_create");
+      const pid_t pid = Checked(fork(), "fork");
+      if (pid == 0) RunChild(file, [&](Report& report) { work(next, report); });
+      running[pid] = {next++, file};
+      continue;
+    }
+    int status = 0;
+    if (const auto child = running.extract(Checked(wait(&status), "wait"))) {
+      reports[child.mapped().index] = ReadChild(child.mapped().file, status);
+    }
+  }
+  return reports;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/draw/bitmap.h"
+#include "engine/draw/renderer.h"
+
+namespace tarnwick {
+
+class Object;
+
+/// A picture of the world, with a pen to mark it. Places are in the world.
+class Sketch {
+ public:
+  /// Of the world as it is now.
+  Sketch(Renderer& renderer, const Shot& shot);
+
+  /// A line at every unit, numbered along the edges.
+  void Grid();
+  /// The colliders, spots and waypoints under `root`, with their names.
+  void Guides(Object& root);
+
+  Bitmap bitmap;
+
+ private:
+  void Fill(Rect pixels, Color color);
+  void Outline(Rect area, Color color);
+  void Pin(Vec2 at, const std::string& name, Color color);
+
+  Affine toPixels_;
+  /// So that the names of marks in one place go beneath each other.
+  std::vector<Rect> namesWritten_;
+};
+
+/// A shot of `area` of the world, `width` pixels across, without the interface.
+Shot RoomShot(Rect area, int width);
+/// The part of the world that the player sees.
+Rect VisibleArea();
+/// The box around what `root` and everything under it draw, in the world.
+Rect DrawnBounds(const Object& root);
+/// `area`, grown about its centre to the proportions of `shape`.
+Rect WithShape(Rect area, Vec2 shape);
+
+/// `picture` above a strip that says `lines`. Needs the `Font`.
+Bitmap Captioned(const Bitmap& picture, const std::vector<std::string>& lines);
+/// In rows, each cell as large as the largest.
+Bitmap Tiled(const std::vector<Bitmap>& cells, int columns);
+/// Makes missing folders, and never leaves half a file.
+void Save(const Bitmap& bitmap, const std::string& file);
+
+}  // namespace tarnwick
