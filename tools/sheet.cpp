@@ -117,18 +117,20 @@ std::vector<Cell> Icons() {
 }
 
 Bitmap Photograph(Renderer& renderer, const Cell& cell, Vec2 size, bool guides) {
+  // She is first, because posing one model moves on those that are already there.
+  std::optional<Model> girl;
+  if (guides) girl.emplace(Cell{"girl", "", "{prefab: Shine}"});
   const Model model(cell);
   Rect area = DrawnBounds(model.root);
-  std::optional<Model> girl;
   if (guides) {
     model.root.ForEachInTree([&](const Object& object) {
       const auto* collider = object.Get<Collider>();
       area =
           area.Union(collider ? collider->Bounds() : Rect::Around(object.Position().xy(), {1, 1}));
     });
-    Object& forScale = girl.emplace(Cell{"girl", "", "{prefab: Shine}"}).root;
-    forScale.SetPosition({area.min.x - 1, 0, 0});
-    area = area.Union(DrawnBounds(forScale));
+    const Object* stand = model.root.Find("stand");
+    girl->root.SetPosition({area.min.x - 0.8f, stand ? stand->Position().y : 0, 0});
+    area = area.Union(DrawnBounds(girl->root));
   }
   area = Rect::Around(area.Centre(), area.Size() * 1.06f + Vec2{0.1f, 0.1f});
   Shot shot = RoomShot(WithShape(area, size), static_cast<int>(size.x));
