@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/anim/controller.h"
+#include "engine/anim/puppet.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
 #include "engine/core/clock.h"
@@ -24,6 +25,7 @@ class Binding {
     if (Collider* collider = target.Get<Collider>(); collider && track.collider) {
       restingBox_ = std::exchange(collider->box, *track.collider);
     }
+    if (Puppet* puppet = target.Get<Puppet>(); puppet && track.look) puppet->Show(track.look);
     if (sprite_ && track.sprite && sprite_->picture != track.sprite) {
       sprite_->picture = track.sprite;
       if (bounce) sprite_->Bounce();
@@ -101,6 +103,7 @@ void Animator::Check() {
     const auto requireTarget = [&](const Track& track, Object* target, std::string_view name) {
       if (!target) return require(false, "child", name);
       if (track.sprite || !track.frames.empty()) require(target->Get<Sprite>(), "Sprite of", name);
+      if (track.look) require(target->Get<Puppet>(), "Puppet of", name);
       if (track.collider) require(target->Get<Collider>(), "Collider of", name);
     };
     requireTarget(state.own, &object(), object().name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/look.h"
 #include "engine/content/fields.h"
 
 namespace tarnwick {
@@ -22,6 +23,7 @@ void Track::Declare(Fields& f) {
   f.Optional(FIELD(fps));
   f.Optional(FIELD(keys));
   f.Optional(FIELD(collider));
+  if (Look given; given.Declare(f)) look = std::make_shared<Look>(std::move(given));
   if (fps <= 0) f.source().Fail("expected fps above 0");
   if (!std::ranges::is_sorted(keys, {}, &Keyframe::time))
     f.source().Fail("expected keys in order of time");

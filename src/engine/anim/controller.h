@@ -10,6 +10,8 @@
 
 namespace tarnwick {
 
+struct Look;
+
 /// A place at a moment, relative to where the object rests.
 struct Keyframe {
   void Declare(Fields& f);
@@ -32,6 +34,8 @@ struct Track {
   float fps = 6;
   std::vector<Keyframe> keys;
   std::optional<Collider::Box> collider;
+  /// For a `Puppet`. Its fields are written among the track's own.
+  Asset<Look> look;
 };
 
 struct AnimatorState {

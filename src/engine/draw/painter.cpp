@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace tarnwick {
+
+double TimeOn(Layer layer) {
+  return layer == Layer::Canvas ? Clock::Get().realTime : Clock::Get().time;
+}
 
 const std::vector<Stroke>& Painter::PaintWorld() {
   strokes_.clear();
@@ -49,6 +54,11 @@ void Painter::SortAs(Layer layer, int order) {
                                  : Stroke::Rank{layer, order, -context_.z};
 }
 
+bool Painter::Mirrors(const Affine& place) const {
+  const Affine m = context_.toWorld * place;
+  return m.x.x * m.y.y < m.x.y * m.y.x;
+}
+
 Stroke& Painter::Add(Stroke::Shape shape, Rect area, const Affine& place, Color color) {
   rank_.sequence = strokes_.size();
   const Affine& view = rank_.layer == Layer::Background ? backgroundView_ : mainView_;
@@ -74,10 +84,10 @@ void Painter::DrawPart(const Picture& picture, Rect source, Rect area, const Aff
 
 void Painter::Fill(Rect area, Color color) { Add(Stroke::Shape::Rectangle, area, {}, color); }
 
-void Painter::Shadow(Vec2 centre, float width, float opacity) {
+void Painter::Shadow(Vec2 centre, float width, float opacity, Layer layer) {
   constexpr Color kInk{0.275f, 0.157f, 0.235f, 0.15f};
   constexpr int kAboveRugs = 100;
-  SortAs(Layer::Floor, kAboveRugs);
+  SortAs(layer, kAboveRugs);
   const Vec2 size{width, std::min(width * 0.2f, 0.45f)};
   Add(Stroke::Shape::Ellipse, Rect::Around(centre, size), {}, kInk.Faded(opacity));
 }

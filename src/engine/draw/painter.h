@@ -44,6 +44,9 @@ struct Stroke {
   const Object* object = nullptr;
 };
 
+/// The time that things on `layer` move by: the interface plays on while the game is paused.
+double TimeOn(Layer layer);
+
 /// Walks the hierarchy and collects what its graphics draw, back to front. A graphic draws in the
 /// space of its own object.
 class Painter {
@@ -60,12 +63,14 @@ class Painter {
   void DrawPart(const Picture& picture, Rect source, Rect area, const Affine& place, Color color);
   void Fill(Rect area, Color color);
   /// The ellipse under something that stands on the floor. Changes the sorting.
-  void Shadow(Vec2 centre, float width, float opacity = 1);
+  void Shadow(Vec2 centre, float width, float opacity = 1, Layer layer = Layer::Floor);
   /// `lettering` must outlive the frame.
   void Write(const Lettering& lettering, Vec2 start, Color color);
 
   /// From the object's space to the world's.
   const Affine& matrix() const { return context_.toWorld; }
+  /// Whether what is put at `place` comes out as its mirror image.
+  bool Mirrors(const Affine& place) const;
 
  private:
   struct Context {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/assets.h"
+#include "engine/draw/graphic.h"
+
+namespace tarnwick {
+
+struct Look;
+
+/// A cut-out character, facing right, with the object's origin between its feet.
+///
+/// Its pose follows from the clock when it is drawn, so it does nothing in a frame that is not.
+class Puppet : public Drawing {
+ public:
+  Puppet();
+  ~Puppet() override;
+  void Declare(Fields& f) override;
+  void OnEnable() override;
+  void Draw(Painter& painter) const override;
+
+  /// Takes on `look`, blending into it if the last frame was drawn.
+  void Show(Asset<Look> look);
+
+ private:
+  struct Motion;
+
+  /// The look it was given in content. Its skin and what it wears carry over to the others.
+  Asset<Look> own_;
+  Asset<Look> look_;
+  double shownAt_ = 0, clipStartedAt_ = 0;
+  /// What the last frames drew, to smooth the next. Drawing updates it.
+  std::unique_ptr<Motion> motion_;
+};
+
+}  // namespace tarnwick
