@@ -1,0 +1,7 @@
+#include "game/props/base/rocket_smoke.h"
+
+namespace tarnwick {
+
+REGISTER(RocketSmoke);
+
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#include "game/props/base/test_ball.h"
+#include "support/room_test.h"
+
+namespace tarnwick {
+
+TEST_F(RoomTest, PropsFollowWhatHappensElsewhere) {
+  PlayAll({
+      {"it: {prefab: Pedestal}",
+       "post FullMusicBand; post FullMusicBand; it is Idle; post FullMusicBand; it is "
+       "MusicBandFull"},
+      {"it: {prefab: Glass}", "post MamaMakeup; wait 0.1; it looks HasMama"},
+      {"it: {prefab: Exploded}", "post ReadyExploded; wait 1.1; heard eplosion"},
+      {"it: {prefab: RefereeChair}",
+       "post RefereeBellyHug; post RefereeBellyHug; it is IdleNotReferee; post PeterWalkBellyHug;"
+       "it is IdleNoOne"},
+      {"it: {prefab: RefereeChair}",
+       "post PeterWalkBellyHug; post RefereeBellyHug; it is IdleNoOne"},
+      {"it: {prefab: RefereeChair, RefereeChair: {statusCur: IdleHasRefereePool, listAction: "
+       "[[MoveAction]]}}",
+       "tap it; free; post PeterWalkBellyHug; post RefereeBellyHug; tap it; girl is MoveAction"},
+  });
+}
+
+TEST_F(RoomTest, DropsCallTheirCharacters) {
+  PlayAll({
+      {"it: {prefab: MakeupTable, MakeupTable: {list_StatusWithCases: [[Idle, KitMakeup]]}}",
+       "drop KitMakeup it; it.kit shown; mama is Idle_Funny"},
+      {"it: {prefab: PictureTape, PictureTape: {list_StatusWithCases: [[Idle, PosterPicture]]}}",
+       "drop PosterPicture it; it.poster shown; wait 1; posted Friend_0MoveSeePicture2"},
+      {"it: {prefab: BoxShip, BoxShip: {list_StatusWithCases: [[Idle, Test]]}}",
+       "drop Test it; posted ShipperComeback"},
+  });
+}
+
+TEST_F(RoomTest, PaperHolderIsReachedThroughTheOpenDoor) {
+  Room("it: {prefab: DoorWC}");
+  Play(
+      "it.holder hidden; it.toilet hidden; tap it; it looks Open; it.toilet shown; tap it.holder;"
+      "girl is IdleTakePaperHolder; wait 0.1; it.holder is Clean; it.holder looks Empty");
+}
+
+TEST_F(RoomTest, TestBallStartsEachFlightFromItsOwnStep) {
+  Room("it: {prefab: TestBall, TestBall: {listPos: [[FlyLow, S3], [FlySoHigh, S5]]}}");
+  const Ref<TestBall> ball = FindObjectOfType<TestBall>();
+  ball->FlyLow();
+  Play("it at 1 -1; wait 1.1; it at 3 -2");
+  ball->FlySoHigh();
+  Play("it at -1 -1; heard wiz; wait 1.1; it at 8 -1");
+}
+
+}  // namespace tarnwick
