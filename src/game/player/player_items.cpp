@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "game/characters/family/baba.h"
 #include "game/player/shine.h"
 #include "game/props/base/paper_flowers.h"
 
@@ -7,7 +8,10 @@ namespace tarnwick {
 using enum EnumActionPlayer;
 
 void Shine::DelayTakePaperHolder() {
-  // WIRE Baba
+  Later([] {
+    if (Baba::THIS && Baba::THIS->statusCur == BabaState::InWC_Fun)
+      Baba::THIS->Become(BabaState::InWC_Worry);
+  });
   DelayFindPosHide();
 }
 

@@ -24,7 +24,7 @@ Vec2 Baba::StartRoute() {
 }
 
 void Baba::EnterWalk_Stomachache() {
-  Walk(kMoveSeconds, Turn::No).OnComplete([this] {
+  Walk(kMoveSeconds, Turn::No).Then([this] {
     DepthFromHeight();
     Manager().UnlockButtonCamera();
     Become(InWC_Fun);
@@ -74,7 +74,7 @@ void Baba::EnterRunWithVali() {
 void Baba::EnterJumpToBath() {
   const Vec2 target = StartRoute();
   Manager().NotTouchScreen();
-  Animate().Move({target, 0}, kMoveSeconds).OnComplete([this] {
+  Animate().Move({target, 0}, kMoveSeconds).Then([this] {
     Manager().UnlockTouchScreen();
     object().SetPosition({level().GetPosition(Route().back()), 0});
     Become(TakeaBath);
@@ -84,7 +84,8 @@ void Baba::EnterJumpToBath() {
 void Baba::EnterTakeaBath() {
   PlaySoundFX(Clip::inwater);
   if (const Ref<Bathtup> tub = FindObjectOfType<Bathtup>()) tub->statusCur = BathtupState::HasBaba;
-  if (const Ref<Basket> basket = FindObjectOfType<Basket>()) basket->Become(BasketState::IdleWithClothes);
+  if (const Ref<Basket> basket = FindObjectOfType<Basket>())
+    basket->Become(BasketState::IdleWithClothes);
 }
 
 void Baba::EnterHasFrogInPant() { Walk(kMoveSeconds, Turn::No); }
@@ -122,6 +123,32 @@ void Baba::EnterStand_RoseWithMama() {
 
 void Baba::EnterStand_RoseWithMamaNotHoldHand() { DepthFromHeight(); }
 
-REGISTER(Baba, {"BabaFallOutFMS", &Baba::EnterFallOut}, {"BabaFallOut_WithTVBoxFMS", &Baba::EnterFallOut_WithTVBox}, {"BabaFellFumbleFMS", &Baba::EnterFellFumble}, {"BabaHasFrogInPantFMS", &Baba::EnterHasFrogInPant}, {"BabaHoldGun_FireFMS", &Baba::EnterHoldGun_Fighting}, {"BabaHoldGun_SightSeeingFMS", &Baba::EnterHoldGun_SightSeeing}, {"BabaInWCFunFMS", &Baba::EnterInWC_Fun}, {"BabaJumpToBathtubFMS", &Baba::EnterJumpToBath}, {"BabaRunWithValiFMS", &Baba::EnterRunWithVali}, {"BabaSit_HypnotizedFMS", &Baba::EnterSit_Hypnotized}, {"BabaSit_ReadNewFMS", &Baba::EnterSit_ReadNews}, {"BabaSleepFMS", &Baba::EnterSleep}, {"BabaStand_HoldKatanaWithSamuraiSuitFMS", &Baba::EnterStand_HoldKatataWithSamurai}, {"BabaStand_HoldKatanaWithTestFMS", &Baba::EnterStand_HoldKatataWithTest}, {"BabaStand_RoseWithMamaFMS", &Baba::EnterStand_RoseWithMama}, {"BabaStand_RoseWithMamaNotHoldHandFMS", &Baba::EnterStand_RoseWithMamaNotHoldHand}, {"BabaStand_SuckRoseFMS", &Baba::EnterStand_SuckRose}, {"BabaTakeaBathFMS", &Baba::EnterTakeaBath}, {"BabaWalkStomachacheFMS", &Baba::EnterWalk_Stomachache}, {"BabaCarryFMS"}, {"BabaCarryWithTestFMS"}, {"BabaIdeWorryFMS"}, {"BabaIdleFMS", nullptr, Parameter::Keep}, {"BabaInWCForcedFMS"}, {"BabaInWCWorryFMS"}, {"BabaReadyBaseballFMS"}, {"BabaSitAfterFallFMS"}, {"BabaSitHoldChopSticksFMS"}, {"BabaSitNotChopSticksSurpriseFMS"}, {"BabaSitScareFMS"}, {"BabaSitStickyChairFMS"}, {"BabaSitSurpriseFMS"}, {"BabaSitWaitingFMS"}, {"BabaSit_FunFMS"}, {"BabaSit_LookRocketFMS"}, {"BabaSit_YawnSleepFMS"}, {"BabaSleep_WithChiliSauceFMS"}, {"BabaSleep_WithChiliSauceMamaFMS"}, {"BabaSleep_WithChiliSauceTestFMS"}, {"BabaStandScareFMS"}, {"BabaStand_AstrideFMS"}, {"BabaStand_AstrideWithTestFMS"}, {"BabaStand_FunFaceFMS"}, {"BabaStand_HoldKatanaFMS"}, {"BabaStand_HoldTVBoxFMS"}, {"BabaSurpriseFMS"}, {"BabaWaitFMS"}, {"BabaWalkTiredFMS"}, {"Baba_LookRocketFlyFMS"});
+REGISTER(Baba, {"BabaFallOutFMS", &Baba::EnterFallOut},
+         {"BabaFallOut_WithTVBoxFMS", &Baba::EnterFallOut_WithTVBox},
+         {"BabaFellFumbleFMS", &Baba::EnterFellFumble},
+         {"BabaHasFrogInPantFMS", &Baba::EnterHasFrogInPant},
+         {"BabaHoldGun_FireFMS", &Baba::EnterHoldGun_Fighting},
+         {"BabaHoldGun_SightSeeingFMS", &Baba::EnterHoldGun_SightSeeing},
+         {"BabaInWCFunFMS", &Baba::EnterInWC_Fun}, {"BabaJumpToBathtubFMS", &Baba::EnterJumpToBath},
+         {"BabaRunWithValiFMS", &Baba::EnterRunWithVali},
+         {"BabaSit_HypnotizedFMS", &Baba::EnterSit_Hypnotized},
+         {"BabaSit_ReadNewFMS", &Baba::EnterSit_ReadNews}, {"BabaSleepFMS", &Baba::EnterSleep},
+         {"BabaStand_HoldKatanaWithSamuraiSuitFMS", &Baba::EnterStand_HoldKatataWithSamurai},
+         {"BabaStand_HoldKatanaWithTestFMS", &Baba::EnterStand_HoldKatataWithTest},
+         {"BabaStand_RoseWithMamaFMS", &Baba::EnterStand_RoseWithMama},
+         {"BabaStand_RoseWithMamaNotHoldHandFMS", &Baba::EnterStand_RoseWithMamaNotHoldHand},
+         {"BabaStand_SuckRoseFMS", &Baba::EnterStand_SuckRose},
+         {"BabaTakeaBathFMS", &Baba::EnterTakeaBath},
+         {"BabaWalkStomachacheFMS", &Baba::EnterWalk_Stomachache}, {"BabaCarryFMS"},
+         {"BabaCarryWithTestFMS"}, {"BabaIdeWorryFMS"}, {"BabaIdleFMS", nullptr, Parameter::Keep},
+         {"BabaInWCForcedFMS"}, {"BabaInWCWorryFMS"}, {"BabaReadyBaseballFMS"},
+         {"BabaSitAfterFallFMS"}, {"BabaSitHoldChopSticksFMS"}, {"BabaSitNotChopSticksSurpriseFMS"},
+         {"BabaSitScareFMS"}, {"BabaSitStickyChairFMS"}, {"BabaSitSurpriseFMS"},
+         {"BabaSitWaitingFMS"}, {"BabaSit_FunFMS"}, {"BabaSit_LookRocketFMS"},
+         {"BabaSit_YawnSleepFMS"}, {"BabaSleep_WithChiliSauceFMS"},
+         {"BabaSleep_WithChiliSauceMamaFMS"}, {"BabaSleep_WithChiliSauceTestFMS"},
+         {"BabaStandScareFMS"}, {"BabaStand_AstrideFMS"}, {"BabaStand_AstrideWithTestFMS"},
+         {"BabaStand_FunFaceFMS"}, {"BabaStand_HoldKatanaFMS"}, {"BabaStand_HoldTVBoxFMS"},
+         {"BabaSurpriseFMS"}, {"BabaWaitFMS"}, {"BabaWalkTiredFMS"}, {"Baba_LookRocketFlyFMS"});
 
 }  // namespace tarnwick

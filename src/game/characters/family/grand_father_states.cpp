@@ -88,7 +88,7 @@ void GrandFather::EnterWriteLetterSurprise() { BlockUntil(WalkCoveringNose); }
 
 void GrandFather::EnterWalkCoveringNose() {
   Manager().LockButtonCamera();
-  Walk(4, Turn::First).OnComplete([this] {
+  Walk(4, Turn::First).Then([this] {
     Manager().UnlockButtonCamera();
     DepthFromHeight();
   });
@@ -99,6 +99,26 @@ void GrandFather::EnterSit_GiveShineCoin() {
   Face(posTarget->Position().x);
 }
 
-REGISTER(GrandFather, {"GrandPapa_EatLobster", &GrandFather::EnterEatLobster}, {"GrandPapa_DrinkSakeFMS", &GrandFather::EnterDrinkSake}, {"GrandPapa_Drunk", &GrandFather::EnterDrunk}, {"GrandPapa_FitnessPower", &GrandFather::EnterFitnessPower}, {"GrandPapa_TearTestFMS", &GrandFather::EnterFitnessTearTest}, {"GrandPaToothacheFMS", &GrandFather::EnterToothache}, {"GrandPapa_HypnotizedFMS", &GrandFather::EnterHypnotized}, {"GrandPapa_SleepFMS", &GrandFather::EnterSleep}, {"GrandPapa_WakenFMS", &GrandFather::EnterWakeup}, {"GrandPaRunAngryFMS", &GrandFather::EnterRunAngry}, {"GrandPa_SitDropSweatFMS", &GrandFather::EnterSitDropSweat}, {"GrandPa_GoByBicycleFMS", &GrandFather::EnterGoByBicycle}, {"GrandPa_SitWriteLetterSurpriseFMS", &GrandFather::EnterWriteLetterSurprise}, {"GrandPa_WalkCoveringNoseFMS", &GrandFather::EnterWalkCoveringNose}, {"GrandPa_GiveShineCoinFMS", &GrandFather::EnterSit_GiveShineCoin}, {"GrandPa_SleepWithTourpeeFMS", &GrandFather::EnterSleepWithTourpee}, {"GrandPapa_SitDrinkTea"}, {"GrandPapa_StandHungry"}, {"GrandPapa_EatRamen"}, {"GrandPapa_DrinkEnergy"}, {"GrandPapa_FitnessComplete"}, {"GrandpaFitnessWithTestFMS"}, {"GrandPaCutGrassFMS"}, {"GrandPa_SitFunFMS"}, {"GrandPa_StandWorryFMS"}, {"GrandPa_SitHoldChopSticksFMS"}, {"GrandPa_SitWriteLetterFunFMS"}, {"GrandPa_SitBackacheFMS"}, {"GrandPa_SitMassageFMS"}, {"GrandPa_SleepNotTourpeeFMS"});
+REGISTER(GrandFather, {"GrandPapa_EatLobster", &GrandFather::EnterEatLobster},
+         {"GrandPapa_DrinkSakeFMS", &GrandFather::EnterDrinkSake},
+         {"GrandPapa_Drunk", &GrandFather::EnterDrunk},
+         {"GrandPapa_FitnessPower", &GrandFather::EnterFitnessPower},
+         {"GrandPapa_TearTestFMS", &GrandFather::EnterFitnessTearTest},
+         {"GrandPaToothacheFMS", &GrandFather::EnterToothache},
+         {"GrandPapa_HypnotizedFMS", &GrandFather::EnterHypnotized},
+         {"GrandPapa_SleepFMS", &GrandFather::EnterSleep},
+         {"GrandPapa_WakenFMS", &GrandFather::EnterWakeup},
+         {"GrandPaRunAngryFMS", &GrandFather::EnterRunAngry},
+         {"GrandPa_SitDropSweatFMS", &GrandFather::EnterSitDropSweat},
+         {"GrandPa_GoByBicycleFMS", &GrandFather::EnterGoByBicycle},
+         {"GrandPa_SitWriteLetterSurpriseFMS", &GrandFather::EnterWriteLetterSurprise},
+         {"GrandPa_WalkCoveringNoseFMS", &GrandFather::EnterWalkCoveringNose},
+         {"GrandPa_GiveShineCoinFMS", &GrandFather::EnterSit_GiveShineCoin},
+         {"GrandPa_SleepWithTourpeeFMS", &GrandFather::EnterSleepWithTourpee},
+         {"GrandPapa_SitDrinkTea"}, {"GrandPapa_StandHungry"}, {"GrandPapa_EatRamen"},
+         {"GrandPapa_DrinkEnergy"}, {"GrandPapa_FitnessComplete"}, {"GrandpaFitnessWithTestFMS"},
+         {"GrandPaCutGrassFMS"}, {"GrandPa_SitFunFMS"}, {"GrandPa_StandWorryFMS"},
+         {"GrandPa_SitHoldChopSticksFMS"}, {"GrandPa_SitWriteLetterFunFMS"},
+         {"GrandPa_SitBackacheFMS"}, {"GrandPa_SitMassageFMS"}, {"GrandPa_SleepNotTourpeeFMS"});
 
 }  // namespace tarnwick

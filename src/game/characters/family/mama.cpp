@@ -1,5 +1,7 @@
 #include "game/characters/family/mama.h"
 
+#include "game/characters/family/baba.h"
+#include "game/characters/family/baby.h"
 #include "game/prelude.h"
 #include "game/props/base/test_ball.h"
 #include "game/props/click/wardrobe.h"
@@ -67,7 +69,8 @@ void Mama::DelayWinGame() {
 void Mama::ReportFound(int variant) {
   After(0.25f, [variant] {
     Girl().ChangeAnimSurprise(variant);
-    // WIRE Baba and Baby: ChangeAnimSurprise
+    if (Baba::THIS) Baba::THIS->ChangeAnimSurprise();
+    if (Baby::THIS) Baby::THIS->ChangeAnimSurprise();
   });
 }
 
