@@ -1,0 +1,111 @@
+#include "engine/anim/animator.h"
+#include "engine/anim/look.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/particles.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+class PuppetTest : public EngineTest {
+ protected:
+  void DrawFrames(int count) {
+    for (int i = 0; i < count; ++i) engine.Frame(Engine::kFrameSeconds, [&] { painter.PaintWorld(); });
+  }
+  /// Where on the screen a picture has its pivot, if it is drawn.
+  std::optional<Vec2> Drawn(std::string_view address) {
+    for (const Stroke& stroke : painter.PaintWorld()) {
+      if (stroke.picture && stroke.picture->address == address) return stroke.toScreen.origin;
+    }
+    return std::nullopt;
+  }
+
+  Painter painter;
+};
+
+TEST_F(PuppetTest, EverySkinAndEffectLoadsAndEveryClipMovesWithoutAJump) {
+  Assets& assets = Assets::Get();
+  const Yaml skins = assets.Document("puppets/skins"), effects = assets.Document("puppets/effects");
+  for (const auto& [name, entry] : skins.Entries()) assets.Load<Skin>(name.Text());
+  for (const auto& [name, entry] : effects.Entries()) assets.Load<Effect>(name.Text());
+
+  for (const char* skin : {"girl", "mother", "baby"}) {
+    const Physique physique = assets.Load<Skin>(skin)->physique;
+    for (const std::string& name : PuppetClip::Names()) {
+      const auto clip = assets.Load<PuppetClip>(name);
+      Pose before = clip->Sample(0, physique);
+      for (double time = 0; time < clip->keys.back().time + 0.1; time += 0.005) {
+        const Pose pose = clip->Sample(time, physique);
+        for (int c = 0; c < Pose::kChannels; ++c)
+          ASSERT_LT(std::abs(pose[c] - before[c]), 15) << skin << " " << name << " at " << time;
+        before = pose;
+      }
+    }
+  }
+}
+
+TEST_F(PuppetTest, ABadNameIsReportedWithItsLine) {
+  for (const std::string field : {"clip", "arms", "face", "hold", "wear", "fx", "think", "with"}) {
+    try {
+      Spawn("Puppet:\n  skin: girl\n  " + field + ": nonsense");
+      ADD_FAILURE() << field;
+    } catch (const ContentError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with("spawned.yaml:3")) << error.what();
+    }
+  }
+}
+
+TEST_F(PuppetTest, AChangeOfStateBlendsOnlyWhenItIsWatched) {
+  Assets::Get().Provide("animators/posing",
+                        "{Up: {when: {Pose: 2}, clip: stand},"
+                        " Down: {when: {Pose: 1}, clip: sit_floor, hold: items/Test}}");
+  Animator& animator = *Spawn("{Puppet: girl, Animator: posing}").Get<Animator>();
+  DrawFrames(2);
+  const float standing = Drawn("skins/girl/head")->y;
+
+  animator.SetInteger("Pose", 1);
+  DrawFrames(2);
+  EXPECT_NEAR(Drawn("skins/girl/head")->y, standing, 15);
+  DrawFrames(10);
+  EXPECT_GT(Drawn("skins/girl/head")->y, standing + 80);
+  EXPECT_TRUE(Drawn("items/Test"));
+
+  Frames(2);
+  animator.SetInteger("Pose", 2);
+  Frames(1);
+  EXPECT_NEAR(Drawn("skins/girl/head")->y, standing, 5);
+  EXPECT_FALSE(Drawn("items/Test"));
+}
+
+TEST_F(PuppetTest, HopsAfterItsObjectButNotFromOffScreen) {
+  Object& girl = Spawn("{at: [-20, 0], Puppet: girl}");
+  DrawFrames(2);
+  girl.localPosition.x = 0;
+  DrawFrames(1);
+  EXPECT_NEAR(Drawn("skins/girl/torso")->x, 540, 1);
+
+  girl.localPosition.x = 3;
+  DrawFrames(5);
+  EXPECT_NEAR(Drawn("skins/girl/torso")->x, 700, 120);
+  DrawFrames(8);
+  EXPECT_NEAR(Drawn("skins/girl/torso")->x, 860, 1);
+}
+
+TEST_F(PuppetTest, ParticlesLiveOutTheirLivesAfterEmissionEnds) {
+  Particles& puff = *Spawn("prefab: fx/smoke_puff").Get<Particles>();
+  Particles& fire = *Spawn("prefab: fx/fire").Get<Particles>();
+  Pass(2);
+  EXPECT_FALSE(puff.IsPlaying() || Drawn("fx/puff"));
+
+  puff.Play();
+  fire.Stop();
+  Pass(0.3);
+  EXPECT_TRUE(puff.IsPlaying() && Drawn("fx/puff"));
+  EXPECT_TRUE(fire.IsPlaying() && Drawn("fx/flame"));
+  Pass(1);
+  EXPECT_FALSE(puff.IsPlaying() || fire.IsPlaying());
+  EXPECT_TRUE(painter.PaintWorld().empty());
+}
+
+}  // namespace
+}  // namespace tarnwick
