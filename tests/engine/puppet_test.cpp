@@ -10,7 +10,8 @@ namespace {
 class PuppetTest : public EngineTest {
  protected:
   void DrawFrames(int count) {
-    for (int i = 0; i < count; ++i) engine.Frame(Engine::kFrameSeconds, [&] { painter.PaintWorld(); });
+    for (int i = 0; i < count; ++i)
+      engine.Frame(Engine::kFrameSeconds, [&] { painter.PaintWorld(); });
   }
   /// Where on the screen a picture has its pivot, if it is drawn.
   std::optional<Vec2> Drawn(std::string_view address) {
