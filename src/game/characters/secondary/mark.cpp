@@ -1,0 +1,37 @@
+#include "game/characters/secondary/chaser.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(MarkState, None, Sit_Sleep, Sit_Wakeup, Run_Angry);
+
+/// The school's guard, asleep in his seat and best left so.
+class Mark : public Chaser<MarkState> {
+  using enum MarkState;
+
+ public:
+  Mark() { looks = {{Sit_Sleep, 1}, {Sit_Wakeup, 2}, {Run_Angry, 3}}; }
+
+  void EnterSitWakeup() {
+    PlaySound(Clip::slip);
+    ScareGirlThen(Run_Angry);
+  }
+
+  void EnterRunAngry() {
+    PlaySound(Clip::maleAngry);
+    Chase(Turn::No);
+  }
+
+ private:
+  void Start() override {}
+
+  void ClickAction() override {
+    canPickup = true;
+    Girl().PlayListAction(listAction);
+    BecomeLater(Sit_Wakeup);
+  }
+};
+
+REGISTER(Mark, {"MarkSleepFMS"}, {"MarkWakeupFMS", &Mark::EnterSitWakeup},
+         {"MarkRunAngryFMS", &Mark::EnterRunAngry});
+
+}  // namespace tarnwick
