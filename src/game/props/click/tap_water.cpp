@@ -1,5 +1,6 @@
 #include "game/props/click/tap_water.h"
 
+#include "game/characters/family/baba.h"
 #include "game/props/click/bathtup.h"
 
 namespace tarnwick {
@@ -12,6 +13,10 @@ void TapWater::ClickAction() {
   Become(Water);
   if (const Ref<Bathtup> tub = FindObjectOfType<Bathtup>()) tub->ClickAction();
   Super::ClickAction();
+  Later([] {
+    if (Baba::THIS && Baba::THIS->statusCur == BabaState::WalkTired)
+      Baba::THIS->Become(BabaState::JumptoBath);
+  });
 }
 
 REGISTER(TapWater);

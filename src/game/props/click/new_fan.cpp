@@ -1,0 +1,55 @@
+#include "game/characters/family/grand_father.h"
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(NewFanState, None, Running, Stop, Stop_NotCage, RunWithTest);
+
+/// Grandpa's big fan. Stopped while he sleeps, and its cage unscrewed, it takes the test.
+class NewFan : public ReactiveProp<NewFanState, ObjectToClick> {
+  using enum NewFanState;
+
+ public:
+  NewFan() {
+    looks = {{Running, 1}, {Stop, 2}, {Stop_NotCage, 3}, {RunWithTest, 4}};
+    drops = {{Stop, EnumObject::Screwdriver, Stop_NotCage},
+             {Stop_NotCage, EnumObject::Test, RunWithTest}};
+  }
+
+ private:
+  void Declare(Fields& f) override {
+    Super::Declare(f);
+    f.Optional(FIELD(listAction2));
+  }
+
+  void Check() override {
+    Super::Check();
+    for (const ActionPlayer& action : listAction2) ExpectCase(action.iDListStep);
+  }
+
+  void Start() override {
+    Super::Start();
+    Listen(EventID::CallNewFan, [this] {
+      if (Is(Running)) listAction = listAction2;
+    });
+  }
+
+  void ClickAction() override {
+    if (!Is(Running)) return;
+    canPickup = true;
+    Become(Stop);
+    Girl().PlayListAction(listAction);
+    Later([] {
+      PostEvent(EventID::GrandPaAngry, Ref(&Girl().object()));
+      const Ref<GrandFather> grandpa = FindObjectOfType<GrandFather>();
+      if (grandpa && grandpa->statusCur == GrandFatherState::Sleep) Girl().BackFindPosHide();
+    });
+  }
+
+  /// What a tap makes her do once Grandpa has had his drink.
+  std::vector<ActionPlayer> listAction2;
+};
+
+REGISTER(NewFan);
+
+}  // namespace tarnwick
