@@ -10,6 +10,13 @@ class JourneyTest : public FrontendTest {
     pilot.Pass(6);
     pilot.WaitForLoad();
   }
+
+  void LoseLevelOne() {
+    pilot.Pass(1);
+    pilot.Drag(EnumObject::Test, "desk");
+    pilot.WaitFor(
+        "the loss", [] { return Manager().m_stateGame == StateGame::GameLose; }, 60);
+  }
 };
 
 TEST_F(JourneyTest, FromFirstLaunchThroughALevelAndBackToTheListByPointerAlone) {
@@ -39,6 +46,15 @@ TEST_F(JourneyTest, FromFirstLaunchThroughALevelAndBackToTheListByPointerAlone) 
   EXPECT_TRUE(IsOpen(answer));
   EXPECT_NE(TextAt(answer).find("cửa sổ"), std::string::npos);
   Press({"close"});
+
+  LoseLevelOne();
+  EXPECT_TRUE(Heard(Clip::fall2));
+  Press({"retry"});
+  EXPECT_FALSE(IsOpen("levelPopups.tutorial"));
+  LoseLevelOne();
+  WatchVideo("skip");
+  EXPECT_EQ(TextAt("hud.title.label"), "Màn 02");
+  EXPECT_EQ(Root().m_UserData.levelNext, 1);
 
   Press({"openPause", "list"});
   EXPECT_FALSE(GameManager::THIS);
