@@ -7,6 +7,7 @@
 #include "game/level/game_manager.h"
 #include "game/services/ads_controller.h"
 #include "platform/advertising.h"
+#include "platform/house_ads.h"
 
 namespace tarnwick {
 namespace {
@@ -69,6 +70,8 @@ void MainMenuCanvas::RunExitStep(IDPOPUP popup) {
 }
 
 void MainMenuCanvas::Update() {
+  // The key must not close the popup that is waiting behind an advert for its reward.
+  if (HouseAds::Get().CoversScreen()) return;
   if (Advertising::Get().CoversScreen()) return;  // The popups behind an advert must stay.
   if (!canEscape && Input::Get().IsHeld(Input::Key::Back)) Run(DelayEscape());
 }

@@ -61,6 +61,20 @@ TEST_F(PanelsTest, ClosingAPopupLeavesASearchAndAnEndingAlone) {
   EXPECT_FALSE(Manager().IsOver());
 }
 
+TEST_F(PanelsTest, AnItemHandedOverBehindAPopupArrivesWhenItCloses) {
+  pilot.EnterLevel(1);
+  Press({"openHint", "watchHint"});
+  HoldBackKey();
+  pilot.Pass(6);
+  EXPECT_TRUE(IsOpen("levelPopups.hint")) << "the back key does not reach behind a video";
+
+  Manager().PopupPickup(EnumObject::EggShell);
+  EXPECT_FALSE(IsOpen("levelPopups.pickup"));
+  Press({"close", "ok"});
+  EXPECT_EQ(Manager().listDragObjects.size(), 2u);
+  EXPECT_EQ(Manager().m_stateGame, StateGame::None);
+}
+
 TEST_F(PanelsTest, AnItemThatCompletesASetNeedsOneTapAndPlayWaitsForTheBounce) {
   pilot.EnterLevel(1);
   pilot.Pass(1.5);
