@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
   sheets->add_flag("--no-labels", sheet.noLabels, "Number the cells, and print the key");
   sheets->add_option("--page", sheet.page, "Only this page")->check(CLI::PositiveNumber);
 
-  command("pictures", "Render the thumbnails and result pictures that are out of date",
-          [&] { return RenderPictures(setup, output); })
-      ->add_option("OUTDIR", output, "The folder for rendered content")
-      ->required();
+  CLI::App* pictures = command("pictures", "Render the levels' pictures that are out of date",
+                               [&] { return RenderPictures(setup, output); });
+  pictures->add_option("OUTDIR", output, "The folder for rendered content")->required();
+  addLevels(pictures);
 
   CLI11_PARSE(app, argc, argv);
 

@@ -1,0 +1,48 @@
+#!/bin/bash
+# tarnwick-dev must find what is wrong with the faulty fixtures, and say so in its exit status.
+set -u
+tool=$1 fixtures=$2 status=0
+
+# Runs a command, which has to fail and to print every one of the patterns that follow it.
+fails() {
+    local command=$1 output
+    shift
+    if output=$("$tool" --assets "$fixtures" $command); then
+        echo "'$command' passed"
+        status=1
+    fi
+    for pattern; do
+        grep -Eqz -- "$pattern" <<<"$output" && continue
+        printf "'%s' did not print: %s\n%s\n" "$command" "$pattern" "$output"
+        status=1
+    done
+}
+
+fails check \
+    "misspelt.yaml:1: unknown class 'Sprte'" \
+    "lettered.svg:2: the rasteriser ignores '<text'" \
+    "expected the idLevel LV002" \
+    "shows L001, another level's picture" \
+    "no case shows W002" \
+    "too small to touch" \
+    "the font has no '☃'" \
+    "LV002.play.yaml:6: the level has no 'sofa'" \
+    "no route ends in a win"
+
+fails "play 1-2" \
+    "LV001 sound win ok" \
+    "shut win FAILED.  error: drag Test window: it sprang back" \
+    "far win FAILED.  error: tap apple: 'apple' is hidden, covered or off the screen" \
+    "hopeful win FAILED.  error: it ends in a lose" \
+    "unseen lose FAILED.  error: it ends with the searcher off the screen" \
+    "FindStand at \[-1.5, -1.0\], touching nothing"
+
+fails "explore 1" \
+    "win \(case L1, picture W001\): \[tap window, drag Test window\]" \
+    "no ending can be reached after \[drag Test backpack\]"
+
+fails "explore 2" \
+    "after \[drag Test backpack\]: input stays blocked for good" \
+    "the level cannot be won"
+
+exit $status

@@ -1,0 +1,16 @@
+#!/bin/bash
+# The pictures of a level are rendered once, and again when one of its files changes.
+set -euo pipefail
+tool=$1 assets=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+mkdir "$scratch/prefabs"
+cp "$assets/prefabs/Desk.yaml" "$scratch/prefabs"
+render() { "$tool" --assets "$scratch" pictures "$scratch/out" 1; }
+
+render | grep "^1 of 1"
+ls "$scratch"/out/art/{thumb/1,result/W001,result/L001}.png
+render | grep "^0 of 1"
+touch "$scratch/prefabs/Desk.yaml"
+render | grep "^1 of 1"
