@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/anim/controller.h"
+#include "engine/anim/look.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/files_used.h"
 #include "engine/content/loader.h"
@@ -71,6 +72,23 @@ void CheckObjects() {
     });
   }
   ForEachFile("animators", ".yaml", AnimatorController::Load);
+}
+
+/// Attempts to load each entry of the file at `address`, whether or not anything uses it.
+template <class T>
+void CheckEntries(const std::string& address) {
+  Attempt([&] {
+    const Yaml document = Assets::Get().Document(address);
+    for (const auto& entry : document.Entries()) Attempt([&] { T::Load(entry.key.Text()); });
+  });
+}
+
+void CheckPuppets() {
+  CheckEntries<Skin>("puppets/skins");
+  CheckEntries<Effect>("puppets/effects");
+  Attempt([] {
+    for (const std::string& clip : PuppetClip::Names()) PuppetClip::Load(clip);
+  });
 }
 
 std::set<std::string> SlotsIn(const std::string& text) {
@@ -156,6 +174,7 @@ Report CheckEverything(const Setup& setup, bool listUnused) {
     FilesUsed files;
     CheckObjects();
     CheckEachLevel(setup, report);
+    CheckPuppets();
     ForEachFile("text/ui", ".yaml", CheckTexts);
     CheckSounds();
     CheckIcons();

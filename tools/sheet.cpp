@@ -3,10 +3,10 @@
 #include "base/log.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/controller.h"
+#include "engine/anim/look.h"
 #include "engine/content/loader.h"
 #include "engine/content/registry.h"
 #include "engine/core/clock.h"
-#include "engine/draw/sprite.h"
 #include "engine/scene/world.h"
 #include "game/core/session.h"
 #include "game/level/interactive.h"
@@ -39,8 +39,27 @@ Animator* AnimatorIn(Object& root) {
   return first;
 }
 
-/// Far enough into a state for its movement and its particles to show.
-float TellingMoment(const AnimatorState&) { return 0.6f; }
+/// Seconds into a state. For a puppet, the key of its clip that is least like standing still.
+float TellingMoment(const AnimatorState& state) {
+  constexpr float kUnderWay = 0.6f;  // Particles have had time to appear.
+  const Look* look = state.own.look.get();
+  if (!look || !look->clip) return kUnderWay;
+  const PuppetClip& clip = *(look->arms ? look->arms : look->clip);
+  const auto strain = [](const PuppetClip::Key& key) {
+    float sum = 0;
+    for (const float value : key.pose.values) sum += std::abs(value);
+    return sum;
+  };
+  const auto first = clip.keys.begin() + clip.repeat.value_or(0);
+  const auto key = std::ranges::max_element(first, clip.keys.end(), {}, strain);
+  float moment = key->time / look->speed;
+  if (!clip.repeat) return key + 1 == clip.keys.end() ? std::max(moment, kUnderWay) : moment;
+
+  const float period = (clip.keys.back().time - first->time) / look->speed;
+  if (period <= 0) return std::max(moment, kUnderWay);
+  while (moment < kUnderWay) moment += period;
+  return moment;
+}
 
 /// A cell's object, posed, for as long as this lives. No frame runs, so neither does the game.
 class Model {

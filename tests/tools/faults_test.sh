@@ -35,7 +35,7 @@ fails "play 1-2" \
     "far win FAILED.  error: tap apple: 'apple' is hidden, covered or off the screen" \
     "hopeful win FAILED.  error: it ends in a lose" \
     "unseen lose FAILED.  error: it ends with the searcher off the screen" \
-    "FindStand at \[-1.5, -1.0\], touching nothing"
+    "FindStand at \[0.0, -0.5\], touching nothing"
 
 fails "explore 1" \
     "win \(case L1, picture W001\): \[tap window, drag Test window\]" \
