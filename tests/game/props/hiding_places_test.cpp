@@ -1,0 +1,89 @@
+#include "support/room_test.h"
+
+namespace tarnwick {
+
+TEST_F(RoomTest, FridgeTakesTheTestOnlyWhenOpenAndNeverRestocks) {
+  PlayAll({
+      {"it: {prefab: Fridge, Fridge: {eventIDPush: None}}",
+       "refuses Test it; tap it; it.food shown; drop Test it; it.test shown; wait 1.1; it is Close;"
+       "it.food hidden; tap it; it is Close; touch FindStand it; it is Open; it.food shown"},
+      {"it: {prefab: Fridge, Fridge: {statusCur: Open, eventIDPush: None},"
+       " children: {food: {prefab: pickable, Vegetable: Vegetable}}}",
+       "tap it.food; take; touch FindStand it; it.food hidden; drop Test it; wait 1.1;"
+       "it is CloseNotObject; touch FindStand it; it is OpenNotObject"},
+  });
+}
+
+TEST_F(RoomTest, PlacesSearchedStanding) {
+  PlayAll({
+      {"it: {prefab: Statue, Statue: {list_StatusWithCases: [[IdleHasTestHasMask, Test]]}}",
+       "refuses Test it; post ShineHasMask; drop Test it; it.test shown; post ShineHasMask;"
+       "touch FindSit it; it is IdleHasTest; touch FindStand it; it is Idle; it.test hidden"},
+      {"it: {prefab: SavePig, SavePig: {list_StatusWithCases: [[Idle, Hammer]]},"
+       " children: {landing: {at: [1, -1]}}}",
+       "it.coin hidden; drop Hammer it; it at 1 -1; tap it.coin; take; has Coin"},
+      {"it: {prefab: GarbageNew, GarbageNew: {list_StatusWithCases: [[Close, Test]]}}",
+       "drop Test it; it is Open; wait 1.1; it is CloseWhenFlagging; touch FindStand it;"
+       "it is Open; post Flagging; touch FindStand it; it is CloseWhenFlagging"},
+      {"it: {prefab: MagicTable,"
+       " MagicTable: {list_StatusWithCases: [[Idle, MagicWand], [Idle, MagicWand2]]}}",
+       "drop MagicWand it; heard smoke; lacks Test; it.test shown; wait 1.1; it.test hidden;"
+       "drop MagicWand2 it; wait 1.1; it.doubleTest shown; touch FindStand it;"
+       "it.doubleTest hidden"},
+  });
+}
+
+TEST_F(RoomTest, PlacesSearchedCrouching) {
+  const std::string locker =
+      "it: {prefab: SmallLocker, SmallLocker: {list_StatusWithCases:"
+      " [[Close, Glue], [Close, Test], [CloseWithSticky, Test]]}}";
+  PlayAll({
+      {locker, "drop Test it; wait 1.1; touch Sit_FindTurnFace it; it is Open"},
+      {locker, "drop Glue it; drop Test it; touch Sit_FindTurnFace it; it is CloseWithStickyTest"},
+      {"it: {prefab: Safe, Safe: {list_StatusWithCases: [[Close, Test]]}}",
+       "drop Test it; it.test shown; wait 0.6; it is Close; touch FindSit it; it.test shown;"
+       "wait 1.1; it.test hidden; it is Open"},
+      {"it: {prefab: Table, Table: {statusCur: HasChilPlayPoker,"
+       " list_StatusWithCases: [[Idle, Test]]}}",
+       "refuses Test it; post TVHasSexyCD; drop Test it; post TVHasSexyCD; it is HasTest;"
+       "it.test shown; touch FindSit it; it.test hidden"},
+      {"it: {prefab: Aquarium, Aquarium: {list_StatusWithCases: [[Idle, SmallestTest]]}}",
+       "drop SmallestTest it; touch FindSit it; it looks Specks"},
+      {"it: {prefab: CardBoardForCats, CardBoard: {list_StatusWithCases:"
+       " [[OneBox_Open, TwoCats], [OneBox_Open, Test]]}}",
+       "tap it; drop TwoCats it; posted BoxHasCat; drop Test it; tap it; it is OneBox_Close"},
+      {"it: {prefab: CardBoardForSnake, CardBoard: {list_StatusWithCases:"
+       " [[OneBox_Open, Test], [HasTest, Snake]]}}",
+       "drop Test it; drop Snake it; it looks Shut; touch FindSit it; it.snake shown"},
+  });
+}
+
+TEST_F(RoomTest, BookcaseGivesUpItsSecretOnlyForBothBooks) {
+  const std::string bookcase =
+      "it: {prefab: BookCase, BookCase: {iDListStepFail: L2,"
+      " list_StatusWithCases: [[Idle, GreenBook], [IdleHasGreenBook, YellowBook]]},"
+      " children: {hole: {HoleWall: {list_StatusWithCases: [[Idle, Test]]}}}}";
+  PlayAll({
+      {bookcase,
+       "drop GreenBook it; drop YellowBook it; post UseRedButton; wait 0.1; drop Test it.hole;"
+       "it is HasTest; post UseRedButton; wait 0.1; it looks Shut; it.hole hidden"},
+      {bookcase,
+       "drop GreenBook it; post UseRedButton; wait 0.5; it.hole hidden; case L2; blocked"},
+  });
+}
+
+TEST_F(RoomTest, HoleFollowsItsRowsBeforeItsOwnRules) {
+  const std::string trap =
+      "bench: {prefab: ParkBenches, at: [0, 4]}, it: {prefab: Hole, Hole: {objParkBenches: bench,"
+      " list_StatusWithCases: [[SmallHole, Shole], [Digging, ArticifialGlass], [HasTest, "
+      "RoadBlock],"
+      " {statusObj: Digging, enumObject: Test, statusChange: HasTest}]}}";
+  PlayAll({
+      {trap,
+       "drop Shole it; drop ArticifialGlass it; bench is IdleWin; touch FallingIntoAHole it;"
+       "it looks Fallen"},
+      {trap, "drop Shole it; drop Test it; drop RoadBlock it; it is HasTest; it.roadBlock shown"},
+  });
+}
+
+}  // namespace tarnwick
