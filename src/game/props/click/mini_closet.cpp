@@ -1,5 +1,7 @@
 #include "game/props/click/mini_closet.h"
 
+#include "game/props/base/dog.h"
+
 namespace tarnwick {
 
 MiniCloset::MiniCloset() {
@@ -35,11 +37,21 @@ void MiniCloset::ChangeAnim() {
 void MiniCloset::ClickAction() {
   if (Is(CloseHasDog, CloseHasTestDog)) {
     PlaySoundFX(Clip::click);
+    ProvokeDog();
     Girl().PlayListAction(listAction);
   } else if (Is(Close)) {
     Become(Open);
     PlaySoundFX(Clip::doorOpen);
   }
+}
+
+void MiniCloset::ProvokeDog() {
+  const Ref<Dog> dog = FindObjectOfType<Dog>();
+  if (!dog || dog->statusCur != DogState::BiteCloset) return;
+  SoundSurprise();
+  dog->Become(DogState::Angry);
+  dog->SetPos();
+  Manager().posOtherCharacter = &dog->object();
 }
 
 void MiniCloset::ShowTest() {

@@ -23,6 +23,7 @@ class MiniCloset : public ReactiveProp<MiniClosetState, ObjectToClick> {
   void Start() override;
   void ClickAction() override;
   void ShowTest() override;
+  void ProvokeDog();
 
   Ref<ObjectBase> objectInCloset;
   Ref<Object> objChain;
