@@ -24,7 +24,9 @@ void ObjectToClick::ClickAction() {
 
 void PickObject::Check() {
   ObjectBase::Check();
-  if (!canPickup) ExpectIcon(enumObject);
+  if (canPickup) return;
+  if (enumObject == EnumObject::None) Complain("it needs an enumObject to give");
+  ExpectIcon(enumObject);
 }
 
 void PickObject::Awake() {

@@ -100,6 +100,7 @@ void Interactive::ExpectCase(IDListStep id) const {
 }
 
 void Interactive::ExpectIcon(EnumObject item) const {
+  if (item == EnumObject::None) return;  // A reaction row for a tap names no item.
   if (!Assets::Get().Locate("art/items/" + NameOf(item) + ".svg")) {
     Complain("the item " + NameOf(item) + " has no icon");
   }
