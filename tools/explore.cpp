@@ -7,8 +7,8 @@
 #include "tools/playthrough.h"
 #include "tools/situation.h"
 
-// A breadth-first search of a level's situations. The process that leads it stays at the opening;
-// a copy of it replays the way to a situation, and a copy of that copy tries each move there.
+// A breadth-first search of a level's situations. To go back to one, it retries the level and makes
+// the same moves again, which takes about a millisecond: less than a copy of the process would.
 
 namespace tarnwick {
 namespace {
@@ -41,71 +41,24 @@ Moves PossibleMoves() {
   return moves;
 }
 
-/// Where `path` has led: an ending in words, such as "win (case L1, W001)", or a situation's key.
-std::string Outcome(const Moves& path) {
-  if (const auto result = Playthrough::Result()) {
-    return fmt::format("{} (case {}, picture {})", NameOf(*result),
-                       NameOf(Manager().idListStepChoose), NameOf(Manager().GetIdSpriteResult()));
-  }
+/// Tells the situation that `path` has led to from every other.
+std::string KeyAfter(const Moves& path) {
+  if (!IsSearching() || Playthrough::IsAtRest()) return DescribeSituation();
   // While the search runs on, time alone makes a difference.
   const auto waits = std::ranges::count(path, Move::Kind::Wait, &Move::kind);
-  const auto time =
-      IsSearching() && !Playthrough::IsAtRest() ? std::min<long>(waits, kLongestWait) : 0;
-  return fmt::format("#{:x}+{}", std::hash<std::string>()(DescribeSituation()), time);
-}
-
-bool IsEnding(const std::string& outcome) { return !outcome.starts_with('#'); }
-
-/// Tries every move after `path`. The findings pair each move that does something with its outcome.
-void Expand(Playthrough& game, const Moves& path, Report& report) {
-  for (const Move& move : path) {
-    game.Make(move);
-    game.Settle();
-  }
-  const std::string here = Outcome(path);
-  const Moves moves = PossibleMoves();
-  const bool timeMatters = IsSearching();
-
-  for (size_t next = 0; next < moves.size();) {
-    // Most moves do nothing, so one copy goes on until it has made one that does.
-    const Report attempt = Isolate([&](Report& tried) {
-      for (size_t i = next; i < moves.size() && !tried.errors; ++i) {
-        std::string& outcome = tried.findings.emplace_back(moves[i].Text(), here).second;
-        try {
-          game.Make(moves[i]);
-        } catch (const PilotError&) {
-          if (timeMatters) break;
-          continue;
-        }
-        game.Settle();
-        outcome = Outcome(Then(path, moves[i]));
-        if (outcome != here || timeMatters) break;
-      }
-    });
-    next += std::max<size_t>(1, attempt.findings.size());
-    if (attempt.errors) {
-      const std::string last =
-          attempt.findings.empty() ? "one of the moves" : moves[next - 1].Text();
-      report.findings.emplace_back(last, "!" + attempt.lines.front());
-    } else if (attempt.findings.back().second != here) {
-      report.findings.push_back(attempt.findings.back());
-    }
-  }
+  return fmt::format("{} {}", std::min<long>(waits, kLongestWait), DescribeSituation());
 }
 
 class Explorer {
  public:
-  Explorer(const Setup& setup, int level, int jobs) : game_(setup.engine, level), jobs_(jobs) {}
+  Explorer(const Setup& setup, int level) : game_(setup.engine, level) {}
 
   void Run(Report& report) {
-    Reach(Outcome({}), {}, 0);
-    for (size_t first = 0; first < situations_.size();) {
-      if (situations_.size() > kMostSituations)
-        return report.Fail("too many situations to explore");
-      const auto expanded =
-          IsolateEach(situations_.size() - first, jobs_,
-                      [&](size_t i, Report& r) { Expand(game_, situations_[first + i].path, r); });
-      for (const Report& moves : expanded) Record(first++, moves);
+    game_.Retry();
+    Reach({}, 0);
+    for (size_t i = 0; i < situations_.size(); ++i) {
+      if (i == kMostSituations) return report.Fail("too many situations to explore");
+      Expand(i);
     }
     FindDeadEnds();
 
@@ -113,8 +66,7 @@ class Explorer {
     for (const auto& [ending, path] : endings_)
       report.Say(fmt::format("  {}: {}", ending.first, ListMoves(path)));
     for (size_t i = 0; i < std::min(faults_.size(), kMostFaultsShown); ++i) report.Fail(faults_[i]);
-    if (std::ranges::none_of(endings_, [](auto& e) { return e.first.first.starts_with("win"); }))
-      report.Fail("the level cannot be won");
+    if (!canBeWon_) report.Fail("the level cannot be won");
   }
 
  private:
@@ -126,33 +78,65 @@ class Explorer {
     bool canEnd = false;
   };
 
-  void Reach(const std::string& key, const Moves& path, size_t from) {
-    const auto [known, isNew] = indices_.emplace(key, situations_.size());
+  void Reach(const Moves& path, size_t from) {
+    const auto [known, isNew] = indices_.emplace(KeyAfter(path), situations_.size());
     if (isNew) situations_.push_back({path, from});
     situations_[known->second].comesFrom.push_back(from);
   }
 
-  void Record(size_t from, const Report& moves) {
+  void Replay(const Moves& path) {
+    game_.Retry();
+    for (const Move& move : path) {
+      game_.Make(move);
+      game_.Settle();
+    }
+  }
+
+  /// Tries every move in a situation.
+  void Expand(size_t from) {
     const Moves path = situations_[from].path;
-    if (moves.errors) AddFault(moves.lines.front(), path);
-    for (const auto& [text, outcome] : moves.findings) {
-      const Moves longer = Then(path, Move::Parse(text).value_or(Move{Move::Kind::Tap, "?"}));
-      if (outcome.starts_with('!')) {
-        AddFault(outcome.substr(1), longer);
-      } else if (IsEnding(outcome)) {
+    Replay(path);
+    bool stillThere = true;
+    for (const Move& move : PossibleMoves()) {
+      if (!stillThere) Replay(path);
+      const Moves longer = Then(path, move);
+      bool made = false;
+      const Report attempt = Collect([&](Report&) {
+        made = TryToMake(move);
+        if (made) game_.Settle();
+      });
+      stillThere = !made && !attempt.errors && !IsSearching();
+
+      if (attempt.errors) {
+        AddFault(attempt.FirstError(), longer);
+      } else if (const auto result = Playthrough::Result()) {
         situations_[from].canEnd = true;
-        endings_.emplace(std::pair(outcome, text), longer);
-      } else {
-        Reach(outcome, longer, from);
+        if (made) AddEnding(*result, longer);
+      } else if (made) {
+        Reach(longer, from);
       }
     }
   }
 
+  bool TryToMake(const Move& move) try {
+    game_.Make(move);
+    return true;
+  } catch (const PilotError&) {
+    return false;
+  }
+
+  void AddEnding(Ending result, const Moves& path) {
+    const std::string ending =
+        fmt::format("{} (case {}, picture {})", NameOf(result), NameOf(Manager().idListStepChoose),
+                    NameOf(Manager().GetIdSpriteResult()));
+    endings_.emplace(std::pair(ending, path.back().Text()), path);
+    canBeWon_ |= result == Ending::win;
+  }
+
   /// Each is told once, with the shortest way to it.
-  void AddFault(const std::string& line, const Moves& path) {
-    if (faultsSeen_.insert(line).second)
-      faults_.push_back(
-          fmt::format("after {}: {}", ListMoves(path), line.substr(line.find(':') + 2)));
+  void AddFault(const std::string& what, const Moves& path) {
+    if (faultsSeen_.insert(what).second)
+      faults_.push_back(fmt::format("after {}: {}", ListMoves(path), what));
   }
 
   void FindDeadEnds() {
@@ -174,11 +158,11 @@ class Explorer {
   }
 
   Playthrough game_;
-  int jobs_;
   std::vector<Situation> situations_;
   std::map<std::string, size_t> indices_;
   /// By the ending and the move that brings it about.
   std::map<std::pair<std::string, std::string>, Moves> endings_;
+  bool canBeWon_ = false;
   std::vector<std::string> faults_;
   std::set<std::string> faultsSeen_;
 };
@@ -187,9 +171,8 @@ class Explorer {
 
 Report Explore(const Setup& setup) {
   const size_t count = setup.levels.size();
-  const int jobsEach = std::max(1, setup.jobs / static_cast<int>(count));
   const auto results = IsolateEach(count, setup.jobs, [&](size_t i, Report& result) {
-    Explorer(setup, setup.levels[i], jobsEach).Run(result);
+    Explorer(setup, setup.levels[i]).Run(result);
   });
 
   Report report;

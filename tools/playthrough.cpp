@@ -3,11 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/anim/animator.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scheduler.h"
 #include "game/characters/family/mama.h"
+#include "game/core/object_pooling.h"
 #include "game/level/drag_drop.h"
 #include "game/level/game_manager.h"
 #include "game/player/player_controller.h"
@@ -38,6 +42,18 @@ void AddTargets(const Object& parent, const std::string& prefix,
 
 Playthrough::Playthrough(const Engine::Options& options, int level) : session_(options) {
   pilot_.EnterLevel(level);
+  Settle();
+}
+
+void Playthrough::Retry() {
+  // Frames and fixed steps fall together only this often.
+  constexpr int kFramesInStep = 6;
+  while (Clock::Get().frame % kFramesInStep != 0) pilot_.Frames(1);
+  Application::Get().random = Random(1);
+  // An advert after one attempt would cover the next.
+  Root().levelPlayCount = std::numeric_limits<int>::min();
+  Manager().Button_Replay();
+  pilot_.WaitForLoad();
   Settle();
 }
 

@@ -14,6 +14,8 @@ class Playthrough {
   /// From launch to the level, at rest.
   Playthrough(const Engine::Options& options, int level);
 
+  /// Back to the opening, from which the same moves always lead to the same things.
+  void Retry();
   /// Does not wait for what follows.
   void Make(const Move& move);
   /// Closes item popups and lets time pass until the player would move again: the level is at rest

@@ -22,6 +22,8 @@ namespace {
 /// A game that is stuck within one frame never comes back to be timed out on its own clock.
 constexpr unsigned kSecondsBeforeHung = 600;
 
+const std::string kError = "  error: ";
+
 template <class T>
 T Checked(T result, const char* call) {
   if (result < 0) throw std::system_error(errno, std::generic_category(), call);
@@ -59,7 +61,7 @@ bool IsAboutRenderedPicture(const std::string& line) {
 
 }  // namespace
 
-void Report::Fail(const std::string& what) { errors += AddOnce(lines, "  error: " + what); }
+void Report::Fail(const std::string& what) { errors += AddOnce(lines, kError + what); }
 
 void Report::Warn(const std::string& what) { warnings += AddOnce(lines, "  warning: " + what); }
 
@@ -78,6 +80,13 @@ std::set<std::string> Report::Found(const std::string& kind) const {
   return values;
 }
 
+std::string Report::FirstError() const {
+  for (const std::string& line : lines) {
+    if (line.starts_with(kError)) return line.substr(kError.size());
+  }
+  return "";
+}
+
 void Report::Print() const {
   for (const std::string& line : lines) fmt::print("{}\n", line);
 }
@@ -94,10 +103,6 @@ Report Collect(const std::function<void(Report&)>& work) {
     report.Fail(error.what());
   }
   return report;
-}
-
-Report Isolate(const std::function<void(Report&)>& work) {
-  return IsolateEach(1, 1, [&](size_t, Report& report) { work(report); }).front();
 }
 
 std::vector<Report> IsolateEach(size_t count, int jobs,

@@ -21,6 +21,7 @@ struct Report {
   /// Takes on the lines, counts and findings of `part`.
   void Add(const Report& part);
   std::set<std::string> Found(const std::string& kind) const;
+  std::string FirstError() const;
   void Print() const;
 
   std::vector<std::string> lines;
@@ -34,11 +35,8 @@ struct Report {
 /// Runs `work`, counting what it logs or throws among the report's errors.
 Report Collect(const std::function<void(Report&)>& work);
 
-/// As `Collect`, in a copy of this process: whatever it does to the game is undone, and a crash is
-/// one more error. Not while a `Renderer` exists, whose threads the copy would lack.
-Report Isolate(const std::function<void(Report&)>& work);
-
-/// `Isolate` for each index below `count`, `jobs` at a time.
+/// `Collect` for each index below `count`, `jobs` at a time, each in a copy of this process: a
+/// crash is one more error. Not while a `Renderer` exists, whose threads the copies would lack.
 std::vector<Report> IsolateEach(size_t count, int jobs,
                                 const std::function<void(size_t, Report&)>& work);
 
