@@ -1,0 +1,33 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(ToolBoxState, None, Close, Drop);
+
+/// A tool box with a tool in it.
+class ToolBox : public WithState<ToolBoxState, ObjectToClick> {
+  using enum ToolBoxState;
+
+ public:
+  ToolBox() { looks = {{Close, 1}, {Drop, 2}}; }
+
+ private:
+  void Declare(Fields& f) override {
+    Super::Declare(f);
+    f.Optional(FIELD(objInBox));
+  }
+
+  void ClickAction() override {
+    canPickup = true;
+    PlaySoundFX(Clip::click);
+    if (!Is(Close)) return;
+    Become(Drop);
+    SetShown(objInBox, true);
+  }
+
+  Ref<Object> objInBox;
+};
+
+REGISTER(ToolBox);
+
+}  // namespace tarnwick

@@ -1,0 +1,17 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+/// A toilet. Half a second after the test goes in, it is flushed.
+class WC : public ObjectToHide {
+  void ShowTest() override {
+    After(0.5f, [this] {
+      PlaySoundFX(Clip::toilet);
+      SetInteger("Open", 2);
+    });
+  }
+};
+
+REGISTER(WC);
+
+}  // namespace tarnwick
