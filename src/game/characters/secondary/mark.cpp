@@ -4,7 +4,7 @@ namespace tarnwick {
 
 NAMED_ENUM(MarkState, None, Sit_Sleep, Sit_Wakeup, Run_Angry);
 
-/// The school's guard, asleep in his seat and best left so.
+/// A big boy from the top class, asleep on his stool and best left so.
 class Mark : public Chaser<MarkState> {
   using enum MarkState;
 
