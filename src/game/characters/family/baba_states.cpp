@@ -33,13 +33,14 @@ void Baba::EnterWalk_Stomachache() {
 }
 
 void Baba::EnterInWC_Fun() {
+  // The door first: the holder cannot be found while it is shut away.
+  const Ref<DoorWC> door = FindObjectOfType<DoorWC>();
+  if (door && door->statusCur == DoorWCState::Close) door->ClickAction();
   const Ref<PaperHolder> holder = FindObjectOfType<PaperHolder>();
   if (holder && holder->statusCur == PaperHolderState::Clean) {
     Manager().UnlockButtonCamera();
     Become(InWC_Worry);
   }
-  const Ref<DoorWC> door = FindObjectOfType<DoorWC>();
-  if (door && door->statusCur == DoorWCState::Close) door->ClickAction();
 }
 
 void Baba::EnterFallOut() {
@@ -77,6 +78,7 @@ void Baba::EnterJumpToBath() {
   Animate().Move({target, 0}, kMoveSeconds).Then([this] {
     Manager().UnlockTouchScreen();
     object().SetPosition({level().GetPosition(Route().back()), 0});
+    DepthFromHeight();  // Behind the near side of the tub.
     Become(TakeaBath);
   });
 }
