@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/anim/animator.h"
 #include "engine/core/application.h"
@@ -11,7 +10,6 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/scheduler.h"
 #include "game/characters/family/mama.h"
-#include "game/core/object_pooling.h"
 #include "game/level/drag_drop.h"
 #include "game/level/game_manager.h"
 #include "game/player/player_controller.h"
@@ -46,12 +44,15 @@ Playthrough::Playthrough(const Engine::Options& options, int level) : session_(o
 }
 
 void Playthrough::Retry() {
+  // An ending may have brought up an advert.
+  pilot_.Frames(1);
+  if (HouseAds& ads = session_.platform.ads; ads.CoversScreen()) ads.Close();
+  pilot_.Frames(1);
+
   // Frames and fixed steps fall together only this often.
   constexpr int kFramesInStep = 6;
   while (Clock::Get().frame % kFramesInStep != 0) pilot_.Frames(1);
   Application::Get().random = Random(1);
-  // An advert after one attempt would cover the next.
-  Root().levelPlayCount = std::numeric_limits<int>::min();
   Manager().Button_Replay();
   pilot_.WaitForLoad();
   Settle();
