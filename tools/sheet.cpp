@@ -43,7 +43,7 @@ Animator* AnimatorIn(Object& root) {
 float TellingMoment(const AnimatorState& state) {
   constexpr float kUnderWay = 0.6f;  // Particles have had time to appear.
   const Look* look = state.own.look.get();
-  if (!look || !look->clip) return kUnderWay;
+  if (!look || !look->clip || look->speed <= 0) return kUnderWay;
   const PuppetClip& clip = *(look->arms ? look->arms : look->clip);
   const auto strain = [](const PuppetClip::Key& key) {
     float sum = 0;
