@@ -17,47 +17,54 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Vec2 kThumbSize{400, 320}, kResultSize{680, 528};
-/// Both screens of a room, without the strips that the buttons and the bar always cover.
+/// Both screens of a room, short of the very top and bottom, which the player never sees.
 constexpr Rect kRoom{{-5.06f, -7}, {15.18f, 8.5f}};
 constexpr float kClosest = 6.5f, kMargin = 0.4f;
 
-/// Closes in on `subject`, unless the author knows better, and stays inside the room.
-Bitmap Photograph(Rect subject, const Framing& framing, Vec2 size) {
-  subject = Rect::Around(subject.Centre(), subject.Size() + Vec2{kMargin, kMargin} * 2);
-  const float width = framing.width.value_or(std::max(kClosest, WithShape(subject, size).Size().x));
-  const Vec2 half = size / size.x * std::min(width, kRoom.Size().y) / 2;
-  const Vec2 wanted = framing.at.value_or(subject.Centre());
-  const Vec2 centre{std::max(kRoom.min.x + half.x, std::min(wanted.x, kRoom.max.x - half.x)),
-                    std::max(kRoom.min.y + half.y, std::min(wanted.y, kRoom.max.y - half.y))};
-  return Renderer().Capture(RoomShot(Rect::Around(centre, half * 2), static_cast<int>(size.x)));
-}
+using Cast = std::vector<const Object*>;
 
-/// The box around those of `cast` that the player can see.
-Rect Around(const std::vector<const Object*>& cast) {
-  const Rect visible = VisibleArea();
+/// The box around those of `cast` that the player can see, with a margin.
+std::optional<Rect> Around(const Cast& cast) {
   std::optional<Rect> box;
   for (const Object* object : cast) {
     if (!object || !object->IsShown()) continue;
-    const Rect bounds = DrawnBounds(*object);
-    if (visible.Contains(bounds.Centre())) box = bounds.Union(box.value_or(bounds));
+    const Rect drawn = DrawnBounds(*object);
+    const Rect bounds = Rect::Around(drawn.Centre(), drawn.Size() + Vec2{kMargin, kMargin} * 2);
+    if (VisibleArea().Contains(bounds.Centre())) box = bounds.Union(box.value_or(bounds));
   }
-  return box.value_or(visible);
+  return box;
+}
+
+/// `area`, moved as little as it takes for the smaller of the two to lie within the larger.
+Rect Aligned(Rect area, Rect with) {
+  const auto nudge = [](float a, float b) {
+    return std::clamp(0.f, std::min(a, b), std::max(a, b));
+  };
+  const Vec2 low = with.min - area.min, high = with.max - area.max;
+  return Rect::Around(area.Centre() + Vec2{nudge(low.x, high.x), nudge(low.y, high.y)},
+                      area.Size());
+}
+
+/// All of `people`, and as much of `things` as a screen's width allows, unless the author knows
+/// better.
+Bitmap Photograph(const Cast& people, const Cast& things, const Framing& framing, Vec2 size) {
+  const Rect core = Around(people).value_or(Around(things).value_or(VisibleArea()));
+  const Rect all = core.Union(Around(things).value_or(core));
+  const auto widthFor = [&](Rect area) { return WithShape(area, size).Size().x; };
+  const float width = framing.width.value_or(
+      std::max(widthFor(core), std::clamp(widthFor(all), kClosest, VisibleArea().Size().x)));
+  Rect area = Rect::Around(framing.at.value_or(all.Centre()),
+                           size / size.x * std::min(width, kRoom.Size().x));
+  if (!framing.at) area = Aligned(area, core);
+  return Renderer().Capture(RoomShot(Aligned(area, kRoom), static_cast<int>(size.x)));
 }
 
 /// The girl among all there is to touch on the first screen, which gives nothing away.
-Bitmap Thumbnail(const Setup& setup, int level, Framing framing) {
+Bitmap Thumbnail(const Setup& setup, int level, const Framing& framing) {
   const Playthrough game(setup.engine, level);
-  std::vector<const Object*> cast;
-  for (const auto& target : Playthrough::Targets()) cast.push_back(target.second);
-  const Rect subject = Around(cast);
-  if (!framing.width && WithShape(subject, kThumbSize).Size().x > VisibleArea().Size().x) {
-    // Too much for one picture: the girl stays in, and what hangs high is lost.
-    const float width = VisibleArea().Size().x;
-    framing.width = width;
-    framing.at = framing.at.value_or(
-        Vec2{0, subject.min.y - kMargin + width * kThumbSize.y / kThumbSize.x / 2});
-  }
-  return Photograph(subject, framing, kThumbSize);
+  Cast things;
+  for (const auto& target : Playthrough::Targets()) things.push_back(target.second);
+  return Photograph({&Girl().object()}, things, framing, kThumbSize);
 }
 
 /// The punch line of `route`, at `frame`, which a rehearsal has shown to be the moment.
@@ -71,8 +78,7 @@ Bitmap PunchLine(const Setup& setup, int level, const Route& route, const Framin
   };
   game.pilot().onFrame = [&] {
     if (picture.width > 0 || Clock::Get().frame < frame) return;
-    picture =
-        Photograph(Around({&Girl().object(), &Searcher().object(), prop}), framing, kResultSize);
+    picture = Photograph({&Girl().object(), &Searcher().object()}, {prop}, framing, kResultSize);
   };
   game.Follow(route);
   return picture;
