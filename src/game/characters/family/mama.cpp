@@ -1,7 +1,9 @@
 #include "game/characters/family/mama.h"
 
+#include "engine/draw/sprite.h"
 #include "game/characters/family/baba.h"
 #include "game/characters/family/baby.h"
+#include "game/core/object_pooling.h"
 #include "game/prelude.h"
 #include "game/props/base/test_ball.h"
 #include "game/props/click/wardrobe.h"
@@ -146,7 +148,15 @@ void Mama::EnterRemoveWood() { RemoveLock(&Wardrobe::sprWood); }
 void Mama::EnterRemoveChain() { RemoveLock(&Wardrobe::sprChain); }
 void Mama::EnterRemoveGlue() { RemoveLock(&Wardrobe::sprGlue); }
 
-void Mama::TakeTest() { Manager().objTest->SetActive(false); }
+/// There is only one test: now that she holds it up, no prop may go on showing it.
+void Mama::TakeTest() {
+  Manager().objTest->SetActive(false);
+  const Asset<Picture> test = ObjectPooling::GetSpriteObject(EnumObject::Test);
+  level().object().ForEachInTree([&](const Object& thing) {
+    Sprite* sprite = thing.Get<Sprite>();
+    if (sprite && sprite->picture == test) sprite->enabled = false;
+  });
+}
 
 void Mama::PickUpTestBall() {
   if (const auto ball = FindObjectOfType<TestBall>()) ball->DisActive();
