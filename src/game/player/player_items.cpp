@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "game/characters/family/baba.h"
+#include "game/characters/secondary/young_boy.h"
 #include "game/player/shine.h"
 #include "game/props/base/paper_flowers.h"
 
@@ -45,7 +46,10 @@ void Shine::ShowTestInFlowers() {
 
 void Shine::EnterJokeYoungBoy() {
   SetPosAction();
-  // WIRE YoungBoy: posCur = &object(); posHide = the boy's object
+  if (const auto boy = FindObjectOfType<YoungBoy>()) {
+    posCur = &object();
+    posHide = &boy->object();
+  }
   Flip_Charater_HideTest();
   Block();
   Later([this] { ChangeAnim(JokeYoungBoyDone, posCur, posHide); });
@@ -54,7 +58,7 @@ void Shine::EnterJokeYoungBoy() {
 void Shine::EnterJokeYoungBoyDone() {
   SetPosAction();
   Flip_Charater_HideTest();
-  // WIRE YoungBoy: ChangeAnimHurt
+  if (const auto boy = FindObjectOfType<YoungBoy>()) boy->ChangeAnimHurt();
   Block();
   hideTestDone ? DelayWorry() : DelayFindPosHide();
 }

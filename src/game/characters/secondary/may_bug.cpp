@@ -1,0 +1,41 @@
+#include "game/prelude.h"
+
+namespace tarnwick {
+
+NAMED_ENUM(MayBugState, None, MoveShit, Dead);
+
+/// A beetle rolling a ball of mud. Once it is stunned, the test can take the place of the ball.
+class MayBug : public Character<MayBugState> {
+  using enum MayBugState;
+
+ public:
+  MayBug() {
+    looks = {{MoveShit, 1}, {Dead, 2}};
+    drops = {{MoveShit, EnumObject::InsectSprays, Dead}};
+  }
+
+ private:
+  void Declare(Fields& f) override {
+    Super::Declare(f);
+    f.Optional(FIELD(objShit));
+  }
+
+  void ShowTest() override {
+    if (Dropped(Dead, EnumObject::Test)) SetShown(objShit, false);
+    Super::ShowTest();
+  }
+
+  void ClickAction() override {
+    if (!Is(Dead)) return;
+    canPickup = true;
+    m_sprite->enabled = false;
+    Girl().PlayListAction(listAction);
+  }
+
+  /// Its ball.
+  Ref<Object> objShit;
+};
+
+REGISTER(MayBug);
+
+}  // namespace tarnwick
