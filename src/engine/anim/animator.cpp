@@ -133,6 +133,12 @@ void Animator::SetInteger(std::string_view parameter, int value) {
   }
 }
 
+void Animator::DropRequests() {
+  for (const Request& request : std::exchange(requests_, {})) {
+    std::erase_if(parameters_, [&](const auto& old) { return old.first == request.parameter; });
+  }
+}
+
 void Animator::Expect(std::string_view parameter, int value) const {
   if (!controller_->Find(parameter, value))
     Complain(fmt::format("no state for {} = {}", parameter, value));

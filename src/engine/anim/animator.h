@@ -29,6 +29,8 @@ class Animator : public Component, public Listed<Animator> {
   void SetInteger(std::string_view parameter, int value);
   int GetInteger(std::string_view parameter) const;
   void SetBool(std::string_view parameter, bool value) { SetInteger(parameter, value); }
+  /// Forgets the states that were asked for and are not yet entered.
+  void DropRequests();
   /// Complains unless some state answers to that value.
   void Expect(std::string_view parameter, int value) const;
 

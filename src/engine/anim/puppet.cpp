@@ -91,9 +91,11 @@ void Puppet::Show(Asset<Look> look) {
   if (motion_->drawnIn == Clock::Get().frame - 1) motion_->blendFrom = motion_->drawn;
 }
 
+const Skin& Puppet::skin() const { return *(look_->skin ? look_ : own_)->skin; }
+
 void Puppet::Draw(Painter& painter) const {
   if (!own_ || look_->hidden) return;
-  const Skin& skin = *(look_->skin ? look_ : own_)->skin;
+  const Skin& skin = this->skin();
   const double now = TimeOn(layer), age = now - shownAt_;
 
   Pose pose = look_->Sample(now - clipStartedAt_, skin);

@@ -8,6 +8,7 @@
 namespace tarnwick {
 
 struct Look;
+struct Skin;
 
 /// A cut-out character, facing right, with the object's origin between its feet.
 ///
@@ -22,6 +23,7 @@ class Puppet : public Drawing {
 
   /// Takes on `look`, blending into it if the last frame was drawn.
   void Show(Asset<Look> look);
+  const Skin& skin() const;
 
  private:
   struct Motion;

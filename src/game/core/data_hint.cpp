@@ -1,8 +1,17 @@
 #include "game/core/data_hint.h"
 
+#include "base/log.h"
 #include "engine/content/fields.h"
 
 namespace tarnwick {
+namespace {
+
+std::string Unquoted(const std::string& cell) {
+  const size_t first = cell.find_first_not_of('"');
+  return first == cell.npos ? "" : cell.substr(first, cell.find_last_not_of('"') + 1 - first);
+}
+
+}  // namespace
 
 Asset<DataHint> DataHint::Load(const std::string& address) {
   auto table = std::make_shared<DataHint>();
@@ -22,6 +31,15 @@ Asset<DataHint> DataHint::Load(const std::string& address) {
     level.hintString = {text("hint"), text("answer")};
   }
   return table;
+}
+
+void DataHint::AssignOrAddNewData(const std::vector<std::string>& cells, size_t columH,
+                                  size_t columFA) {
+  log::Debug("{}", cells.size());
+  for (const std::string& cell : cells) log::Debug("{}", cell);
+  const int number = std::stoi(cells.at(0));
+  listHints.push_back(
+      {IDLEVEL{number}, IDHINT{number}, {Unquoted(cells.at(columH)), Unquoted(cells.at(columFA))}});
 }
 
 }  // namespace tarnwick

@@ -24,6 +24,8 @@ struct HintLevel {
 struct DataHint {
   /// `address` is "Eng" or "Vie". A level without a file has empty texts.
   static Asset<DataHint> Load(const std::string& address);
+  /// Appends a spreadsheet row, whose first cell is the level's number. Throws if it is unfit.
+  void AssignOrAddNewData(const std::vector<std::string>& cells, size_t columH, size_t columFA);
 
   LanguageHint languageHint = LanguageHint::None;
   /// By level index.

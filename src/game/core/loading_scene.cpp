@@ -57,6 +57,12 @@ void LoadingScene::LoadNewScene(const std::string& sceneName, Scenes::Mode mode)
   Run(LoadScene(sceneName, mode));
 }
 
+void LoadingScene::LoadRestartScene() {
+  sliderProgress->fillAmount = 0;
+  cgThis->alpha = 0;
+  cgThis->takesInput = true;
+}
+
 Routine LoadingScene::LoadScene(std::string sceneName, Scenes::Mode mode) {
   const bool isLevel = sceneName == ObjectTag::Scene_GamePlay;
   if (ObjectPooling::THIS) Root().ReleaseLevel();

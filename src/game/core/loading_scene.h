@@ -17,6 +17,8 @@ class LoadingScene : public Component {
   void Awake() override;
 
   void LoadNewScene(const std::string& sceneName, Scenes::Mode mode);
+  /// Empties the progress bar and blocks input, without showing or loading anything.
+  void LoadRestartScene();
   bool IsLoading() const;
 
  private:

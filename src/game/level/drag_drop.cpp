@@ -20,8 +20,9 @@ void DragDropContainer::Declare(Fields& f) {
 }
 
 void DragDropContainer::InitializeDragDrop() {
+  dragDropObjects.assign(object().children().begin(), object().children().end());
   int order = 0;
-  for (Object* slot : object().children()) Ref(slot->Get<DragDropObject>())->objectOrder = order++;
+  for (Object* slot : dragDropObjects) Ref(slot->Get<DragDropObject>())->objectOrder = order++;
   if (grid->enabled) grid->Arrange();
 }
 
@@ -33,7 +34,8 @@ void DragDropObject::Declare(Fields& f) { f.Required(FIELD(imgAva)); }
 
 void DragDropObject::SetAva(EnumObject item) {
   enumObject = item;
-  imgAva->picture = ObjectPooling::GetSpriteObject(item);
+  // An item without an icon must still be usable.
+  Guarded([&] { imgAva->picture = ObjectPooling::GetSpriteObject(item); });
   imgAva->object().tag = ObjectTag::ObjectDrag;
   Ref(imgAva->object().Get<ObjectEventNext>())->enumObject = item;
 }

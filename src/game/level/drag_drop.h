@@ -20,6 +20,21 @@ class DragDropContainer : public Component {
   /// An item in the player's hand springs back.
   void CancelDrag() const;
 
+  // Putting the slots in another order (drag_drop_order.cpp). Hidden slots count.
+  /// The middle of a cell, from the bar's top left corner.
+  Vec2 TablePosition(int order) const;
+  int Rows() const;
+  /// -1 for an object that is no slot.
+  int GetObjectOrder(const Object& slot) const;
+  Object& GetObjectByOrder(int order) const { return *dragDropObjects.at(order); }
+  void ChangeObjectByOrder(int a, int b) {
+    std::swap(dragDropObjects.at(a), dragDropObjects.at(b));
+  }
+  /// Slides both to the cells of their orders, the first from `draggingHandler` if there is one.
+  void ChangeObjectPosition(Object& dragObject, Object& replacedObject,
+                            const Object* draggingHandler);
+
+  std::vector<Ref<Object>> dragDropObjects;
   Ref<GridLayout> grid;
   /// How long the grid stays still after a miss.
   float autoMoveSpeed = 0.2f;
@@ -45,6 +60,11 @@ class DragDrop : public Draggable {
   void OnDrag(Vec2 position) override;
   void OnDragEnd() override;
   void OnDragCancel() override;
+
+  /// The order of the slot whose cell is nearest to the icon.
+  int GetDragEndOrder() const;
+  /// Rounds to an index below `limit`, halves up.
+  static int GetClosetInteger(float value, int limit);
 
  private:
   void SetHeld(bool held);

@@ -58,12 +58,15 @@ class GameManager : public Component {
   /// Refused while input is blocked, except that a pause only makes it wait.
   void PopupPickup(EnumObject item);
   void CheckSmallRopeCoin();
+  void CheckTestPaperFlower();
   void HideTest() { HideObjectDrag(EnumObject::Test); }
   void HideObjectDrag(EnumObject item);
 
   // Buttons (game_manager_buttons.cpp).
   void LockButtonCamera() { cannotMoveCam = true; }
   void UnlockButtonCamera() { cannotMoveCam = false; }
+  /// Keeps the same width of room in sight on a screen of another shape.
+  void ChangeCameraSize(Vec2 screen);
   void Button_Next();
   void Button_Pre();
   void Button_Replay();

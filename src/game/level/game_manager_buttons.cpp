@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "engine/draw/camera.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/loading_scene.h"
 #include "game/core/object_pooling.h"
@@ -39,6 +40,14 @@ void GameManager::Page(ScreenPlay to) {
     canClickMoveCam = false;
     if (toFirst) PostEvent(EventID::CameraMoveFirstScreen);
   });
+}
+
+void GameManager::ChangeCameraSize(Vec2 screen) {
+  constexpr float valueNormal = 1.777778f, valueSizeCam = 9, valueposCamNext = 9.6f;
+  const float aspect = screen.y / screen.x;
+  log::Debug("{} / {} = {}", screen.y, screen.x, aspect);
+  Ref(Root().cameraMain->Get<Camera>())->halfHeight = valueSizeCam * aspect / valueNormal;
+  posCamNext = valueposCamNext * aspect / valueNormal;
 }
 
 bool GameManager::IsLastLevel() const { return Root().levelCur >= Root().sumLevel - 1; }

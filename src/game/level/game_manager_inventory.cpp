@@ -68,4 +68,8 @@ void GameManager::CheckSmallRopeCoin() {
   Combine(EnumObject::SmallRope, EnumObject::Coin, EnumObject::CoinHypnotized);
 }
 
+void GameManager::CheckTestPaperFlower() {
+  Combine(EnumObject::OnePaperFlower, EnumObject::Test, EnumObject::TestPaperFlower);
+}
+
 }  // namespace tarnwick

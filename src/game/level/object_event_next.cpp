@@ -9,6 +9,16 @@ namespace tarnwick {
 
 REGISTER(ObjectEventNext);
 
+void ObjectEventNext::Declare(Fields& f) {
+  Super::Declare(f);
+  f.Optional(FIELD(listActionPlayer));
+}
+
+/// A target that was hidden under the item is no longer there to disarm it.
+void ObjectEventNext::OnTriggerExit(Object& other) {
+  if (objAction && &objAction->object() == &other) Disarm();
+}
+
 void ObjectEventNext::SetEvent(const Drop& drop, Interactive& target) {
   log::Debug("Sent Event {} isReady = True", NameOf(drop.action));
   drop_ = drop;
@@ -21,13 +31,19 @@ void ObjectEventNext::Disarm() {
   objAction = nullptr;
 }
 
+void ObjectEventNext::DisarmFrom(const Interactive& target) {
+  if (objAction == &target) Disarm();
+}
+
 void ObjectEventNext::CallGameManager() {
   if (!drop_) return;
   log::Debug("CallGameManager");
   const Drop drop = *drop_;
-  if (drop.actor == EnumCharacter::Shine && drop.action != EnumActionPlayer::None) {
+  if (drop.actor == EnumCharacter::Shine) {
     log::Debug("{}", NameOf(drop.action));
-    Girl().ChangeAnim(drop.action, drop.stand, drop.hide);
+    if (drop.action != EnumActionPlayer::None)
+      Girl().ChangeAnim(drop.action, drop.stand, drop.hide);
+    if (!listActionPlayer.empty()) Girl().listActionCur = listActionPlayer;
   }
   if (drop.iDListStep != IDListStep::None) Manager().ChooseCase(drop.iDListStep);
   if (drop.endCase) Manager().NotTouchScreen();

@@ -168,11 +168,11 @@ class WithTable : public Base {
   std::vector<Row> list_StatusWithCases;
 
  protected:
-  /// Without a row the item is left as it is: another target may have armed it.
+  /// Without a row it takes back only its own offer: another target may have armed the item.
   void Hover(ObjectEventNext& item) override {
     const Row* row = GetStatusManWitCase(item.enumObject);
     this->tagCur = row ? item.enumObject : EnumObject::None;
-    if (row) this->Arm(item, row->drop);
+    row ? this->Arm(item, row->drop) : item.DisarmFrom(*this);
   }
 };
 
@@ -196,7 +196,8 @@ class WithFixedDrop : public Base {
   virtual bool AcceptsTest() const { return true; }
 
   void Hover(ObjectEventNext& item) override {
-    if (item.enumObject != EnumObject::Test || !AcceptsTest()) return;
+    if (item.enumObject != EnumObject::Test) return;
+    if (!AcceptsTest()) return item.DisarmFrom(*this);
     this->tagCur = EnumObject::Test;
     this->Arm(item, fixedDrop);
   }

@@ -31,6 +31,7 @@ bool Mama::RunToTarget(const CaseStep& walk) {
   Step* first = walk.listStep.empty() ? nullptr : level().GetStep(walk.listStep[0]);
   if (!first || first->listAction.empty()) return false;
   KillDot();
+  anim->DropRequests();
   ++walk_;
   caseStep = walk;
   stepCur = first;
