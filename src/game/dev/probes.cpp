@@ -80,9 +80,11 @@ class Example : public Component {};
 
 REGISTER(Test);
 REGISTER(TestButton, {"ClickObject", &TestButton::ClickObject});
-REGISTER(testdomove);
-REGISTER(testonmousedown, {"RELOAD", &testonmousedown::RELOAD});
 REGISTER(Example);
+// In content, a component's name begins with a capital.
+const Registration<testdomove> kDoMove("TestDoMove", {});
+const Registration<testonmousedown> kOnMouseDown("TestOnMouseDown",
+                                                 {{"RELOAD", &testonmousedown::RELOAD}});
 
 }  // namespace
 }  // namespace tarnwick

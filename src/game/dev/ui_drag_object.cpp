@@ -50,7 +50,8 @@ class UIDragObject : public Component, public RecyclingList::Delegate {
   std::vector<Data> data_;
 };
 
-REGISTER(CellView);
+// The level list has the plain name.
+static const Registration<CellView> kRegisteredCellView("UI.CellView", {});
 REGISTER(UIDragObject);
 
 }  // namespace tarnwick::Quillfern::GamePlay::UI

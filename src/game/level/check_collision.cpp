@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "engine/content/registry.h"
+#include "engine/scene/object.h"
 #include "engine/scene/physics.h"
 
 namespace tarnwick {
