@@ -58,7 +58,7 @@ void PlayerController::ClickAction() {
 void PlayerController::Hover(ObjectEventNext& item) {
   tagCur = item.enumObject;
   const bool wearable = IsOneOf(tagCur, EnumObject::HandsomeMask, EnumObject::Respiratior);
-  if (wearable && currentAction == FindPosHide) Arm(item, {});
+  wearable&& currentAction == FindPosHide ? Arm(item, {}) : item.DisarmFrom(*this);
 }
 
 void PlayerController::ShowTest() {

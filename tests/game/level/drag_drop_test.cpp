@@ -64,6 +64,20 @@ TEST_F(DragDropTest, ATargetThatVanishesOrChangesUnderTheItemNoLongerTakesIt) {
   ExpectSpringBack();
 }
 
+TEST_F(DragDropTest, TheGirlNoLongerTakesTheMaskOnceSheIsBusy) {
+  Room("");
+  Manager().PopupPickup(EnumObject::HandsomeMask);
+  pilot.TakeItems();
+  const Vec2 girl = Camera::WorldToScreen() * (Girl().GetPosition().xy() + Vec2{0, 2});
+  Input::Get().Press(Camera::WorldToScreen() * Icon(1).Position().xy());
+  Input::Get().Move(girl);
+  pilot.Pass(0.2);
+  ASSERT_TRUE(Icon(1).Get<ObjectEventNext>()->Ready());
+  Girl().ChangeAnim(EnumActionPlayer::IdleNotTest);
+  Input::Get().Release(girl);
+  Play("wait 0.1; has HandsomeMask");
+}
+
 TEST_F(DragDropTest, SlotsCanBeSwappedByWhereAnIconIsLetGo) {
   Room("");
   for (int i = 0; i < 6; ++i) {
