@@ -6,7 +6,59 @@
 namespace tarnwick {
 
 Baba::Baba() {
-  looks = {{Wait, 1}, {Surprise, 1, "Surprise"}, {WalkStomachache, 1, "Walk"}, {InWC_Worry, 1, "InWC"}, {InWC_Fored, 3, "InWC"}, {InWC_Fun, 2, "InWC"}, {CarryCommodity, 1, "Carry"}, {FallOut, 1, "Fall"}, {FellFumble, 2, "Fall"}, {SitAfterFall, 3, "Fall"}, {Sit_WithTea, 1, "Sit"}, {Sit_Surprise, 2, "Sit"}, {Sit_Wating, 4, "Sit"}, {CarryCommodity_WithTest, 2, "Carry"}, {Idle_Worry, 3}, {Run_WithVali, 3, "Walk"}, {WalkTired, 4, "Walk"}, {JumptoBath, 1, "Action"}, {TakeaBath, 2, "Action"}, {HoldChopSticks, 4}, {NotChopStickSurprise, 5}, {Baseball_Ready, 6}, {HasFrogInPant, 5, "Walk"}, {Sit_LookRocket, 7}, {LookRocketFly, 8}, {SitStickyChair, 9}, {SitScare, 10}, {StandScare, 11}, {Stand_Astride, 12}, {Stand_Astride_WithTest, 13}, {Stand_HoldKatana, 14}, {Stand_HoldKatanaWithTest, 3, "Action"}, {Stand_HoldKatanaWithSamurai, 4, "Action"}, {Stand_HoldKatanaWithShreddedSamurai, 14}, {Stand_HoldKatanaWithShreddedSamuraiTest, 14}, {Stand_HoldKatanaWithShreddedTest, 14}, {Stand_FunFace, 15}, {HoldGun_SightSeeing, 5, "Action"}, {HoldGun_Fire, 6, "Action"}, {Sit_YawnSleep, 5, "Sit"}, {Sit_Hypnotized, 6, "Sit"}, {Sleep, 16}, {Sleep_WithChiliSauce, 17}, {Sleep_WithChiliSauceTest, 18}, {Sleep_WithChiliSauceMama, 19}, {Sit_Fun, 7, "Sit"}, {Stand_SuckRose, 7, "Action"}, {Stand_RoseWithMama, 8, "Action"}, {Stand_RoseWithMamaNotHoldHand, 9, "Action"}, {Sit_ReadNews, 8, "Sit"}, {Stand_HoldTVBox, 3, "Carry"}, {FallOut_WithTVBox, 4, "Fall"}, {FellFumble_WithTVBox, 2, "Fall"}};
+  looks = {{Wait, 1},
+           {Surprise, 1, "Surprise"},
+           {WalkStomachache, 1, "Walk"},
+           {InWC_Worry, 1, "InWC"},
+           {InWC_Fored, 3, "InWC"},
+           {InWC_Fun, 2, "InWC"},
+           {CarryCommodity, 1, "Carry"},
+           {FallOut, 1, "Fall"},
+           {FellFumble, 2, "Fall"},
+           {SitAfterFall, 3, "Fall"},
+           {Sit_WithTea, 1, "Sit"},
+           {Sit_Surprise, 2, "Sit"},
+           {Sit_Wating, 4, "Sit"},
+           {CarryCommodity_WithTest, 2, "Carry"},
+           {Idle_Worry, 3},
+           {Run_WithVali, 3, "Walk"},
+           {WalkTired, 4, "Walk"},
+           {JumptoBath, 1, "Action"},
+           {TakeaBath, 2, "Action"},
+           {HoldChopSticks, 4},
+           {NotChopStickSurprise, 5},
+           {Baseball_Ready, 6},
+           {HasFrogInPant, 5, "Walk"},
+           {Sit_LookRocket, 7},
+           {LookRocketFly, 8},
+           {SitStickyChair, 9},
+           {SitScare, 10},
+           {StandScare, 11},
+           {Stand_Astride, 12},
+           {Stand_Astride_WithTest, 13},
+           {Stand_HoldKatana, 14},
+           {Stand_HoldKatanaWithTest, 3, "Action"},
+           {Stand_HoldKatanaWithSamurai, 4, "Action"},
+           {Stand_HoldKatanaWithShreddedSamurai, 14},
+           {Stand_HoldKatanaWithShreddedSamuraiTest, 14},
+           {Stand_HoldKatanaWithShreddedTest, 14},
+           {Stand_FunFace, 15},
+           {HoldGun_SightSeeing, 5, "Action"},
+           {HoldGun_Fire, 6, "Action"},
+           {Sit_YawnSleep, 5, "Sit"},
+           {Sit_Hypnotized, 6, "Sit"},
+           {Sleep, 16},
+           {Sleep_WithChiliSauce, 17},
+           {Sleep_WithChiliSauceTest, 18},
+           {Sleep_WithChiliSauceMama, 19},
+           {Sit_Fun, 7, "Sit"},
+           {Stand_SuckRose, 7, "Action"},
+           {Stand_RoseWithMama, 8, "Action"},
+           {Stand_RoseWithMamaNotHoldHand, 9, "Action"},
+           {Sit_ReadNews, 8, "Sit"},
+           {Stand_HoldTVBox, 3, "Carry"},
+           {FallOut_WithTVBox, 4, "Fall"},
+           {FellFumble_WithTVBox, 2, "Fall"}};
   drops = {{Idle, EnumObject::Banana, WalkStomachache},
            {Idle, EnumObject::Apple, WalkStomachache},
            {Idle, EnumObject::Test, Wait},
@@ -22,9 +74,10 @@ Baba::Baba() {
            {Sleep_WithChiliSauce, EnumObject::Test, Sleep_WithChiliSauceTest},
            {Sit_Fun, EnumObject::ARose, Stand_SuckRose},
            {Stand_HoldTVBox, EnumObject::Soap, FallOut_WithTVBox}};
-  touches = {{Stand_Astride_WithTest, EnumAction::FindStand, Surprise},
-             {Stand_SuckRose, EnumAction::HugBabaWithRoseHoldTest, Stand_RoseWithMamaNotHoldHand},
-             {Stand_RoseWithMama, EnumAction::HugBabaWithRoseHoldTest, Stand_RoseWithMamaNotHoldHand}};
+  touches = {
+      {Stand_Astride_WithTest, EnumAction::FindStand, Surprise},
+      {Stand_SuckRose, EnumAction::HugBabaWithRoseHoldTest, Stand_RoseWithMamaNotHoldHand},
+      {Stand_RoseWithMama, EnumAction::HugBabaWithRoseHoldTest, Stand_RoseWithMamaNotHoldHand}};
 }
 
 void Baba::Declare(Fields& f) {
@@ -98,7 +151,8 @@ void Baba::ShowTest() {
     return PostEvent(EventID::BabaHasFrogInPant);
   }
   if (Dropped(Stand_HoldKatana, EnumObject::SamuraiSuit)) return ShredSamurai();
-  if (Dropped(Stand_HoldKatana, EnumObject::Test)) return ShredTest(Stand_HoldKatanaWithShreddedTest);
+  if (Dropped(Stand_HoldKatana, EnumObject::Test))
+    return ShredTest(Stand_HoldKatanaWithShreddedTest);
   if (Dropped(Stand_HoldKatanaWithShreddedSamurai, EnumObject::Test)) {
     return ShredTest(Stand_HoldKatanaWithShreddedSamuraiTest);
   }

@@ -6,7 +6,18 @@ namespace tarnwick {
 
 class BrokenDisc;
 
-NAMED_ENUM(BabaState, None, Idle, Wait, Surprise, WalkStomachache, InWC_Worry, InWC_Fored, InWC_Fun, CarryCommodity, FallOut, FellFumble, SitAfterFall, Sit_WithTea, Sit_Surprise, Sit_Smoking, Sit_Wating, CarryCommodity_WithTest, Idle_Worry, Run_WithVali, WalkTired, JumptoBath, TakeaBath, HoldChopSticks, NotChopStickSurprise, Baseball_Ready, HasFrogInPant, Sit_LookRocket, LookRocketFly, SitStickyChair, SitScare, StandScare, Stand_Astride, Stand_Astride_WithTest, Stand_HoldKatana, Stand_HoldKatanaWithTest, Stand_HoldKatanaWithSamurai, Stand_HoldKatanaWithShreddedSamurai, Stand_HoldKatanaWithShreddedSamuraiTest, Stand_HoldKatanaWithShreddedTest, Stand_FunFace, HoldGun_SightSeeing, HoldGun_Fire, Sit_YawnSleep, Sit_Hypnotized, Sleep, Sleep_WithChiliSauce, Sleep_WithChiliSauceTest, Sleep_WithChiliSauceMama, Sit_Fun, Stand_SuckRose, Stand_RoseWithMama, Stand_RoseWithMamaNotHoldHand, Sit_ReadNews, Stand_HoldTVBox, FallOut_WithTVBox, FellFumble_WithTVBox);
+NAMED_ENUM(BabaState, None, Idle, Wait, Surprise, WalkStomachache, InWC_Worry, InWC_Fored, InWC_Fun,
+           CarryCommodity, FallOut, FellFumble, SitAfterFall, Sit_WithTea, Sit_Surprise,
+           Sit_Smoking, Sit_Wating, CarryCommodity_WithTest, Idle_Worry, Run_WithVali, WalkTired,
+           JumptoBath, TakeaBath, HoldChopSticks, NotChopStickSurprise, Baseball_Ready,
+           HasFrogInPant, Sit_LookRocket, LookRocketFly, SitStickyChair, SitScare, StandScare,
+           Stand_Astride, Stand_Astride_WithTest, Stand_HoldKatana, Stand_HoldKatanaWithTest,
+           Stand_HoldKatanaWithSamurai, Stand_HoldKatanaWithShreddedSamurai,
+           Stand_HoldKatanaWithShreddedSamuraiTest, Stand_HoldKatanaWithShreddedTest, Stand_FunFace,
+           HoldGun_SightSeeing, HoldGun_Fire, Sit_YawnSleep, Sit_Hypnotized, Sleep,
+           Sleep_WithChiliSauce, Sleep_WithChiliSauceTest, Sleep_WithChiliSauceMama, Sit_Fun,
+           Stand_SuckRose, Stand_RoseWithMama, Stand_RoseWithMamaNotHoldHand, Sit_ReadNews,
+           Stand_HoldTVBox, FallOut_WithTVBox, FellFumble_WithTVBox);
 
 /// The father. Each level starts him in the state that opens one of his little stories.
 class Baba : public Character<BabaState> {

@@ -6,7 +6,25 @@
 namespace tarnwick {
 
 Baby::Baby() {
-  looks = {{SitWithMilkTea, 1}, {Sleep_WithVali, 4}, {Wakeup_WithVali, 5}, {Play_TeddyBear, 1, "Action"}, {Sit_Cry, 3}, {Sit_Surprise, 2}, {Sit_WithLollipop, 6}, {Sit_EatLollipop, 7}, {Crying, 8}, {Sit_Hungry, 9}, {Sit_HoldTest, 2, "Action"}, {Sit_NotWear, 10}, {Sit_WearTest, 12}, {Sit_DrinkMilk, 3, "Action"}, {Sit_Fun, 11}, {Sit_PlayToy, 14}, {Sit_WannaToy, 13}, {Sit_ClumpleTest, 4, "Action"}, {Sit_CryAndLose, 3}};
+  looks = {{SitWithMilkTea, 1},
+           {Sleep_WithVali, 4},
+           {Wakeup_WithVali, 5},
+           {Play_TeddyBear, 1, "Action"},
+           {Sit_Cry, 3},
+           {Sit_Surprise, 2},
+           {Sit_WithLollipop, 6},
+           {Sit_EatLollipop, 7},
+           {Crying, 8},
+           {Sit_Hungry, 9},
+           {Sit_HoldTest, 2, "Action"},
+           {Sit_NotWear, 10},
+           {Sit_WearTest, 12},
+           {Sit_DrinkMilk, 3, "Action"},
+           {Sit_Fun, 11},
+           {Sit_PlayToy, 14},
+           {Sit_WannaToy, 13},
+           {Sit_ClumpleTest, 4, "Action"},
+           {Sit_CryAndLose, 3}};
   drops = {{Sit_Hungry, EnumObject::MilkBottle, Sit_DrinkMilk},
            {Sit_Hungry, EnumObject::Test, Sit_HoldTest},
            {Sit_NotWear, EnumObject::Test, Sit_WearTest},
@@ -35,7 +53,8 @@ void Baby::Declare(Fields& f) {
 void Baby::Check() {
   Super::Check();
   for (const ActionClick& row : listActionClick) ExpectCase(row.girl.iDListStep);
-  const bool getsSoothed = Is(Crying) || FirstWith(listActionClick, &ActionClick::statusChange, Crying);
+  const bool getsSoothed =
+      Is(Crying) || FirstWith(listActionClick, &ActionClick::statusChange, Crying);
   if (getsSoothed && !posSmotheBaby) Complain("Crying needs a posSmotheBaby");
 }
 
@@ -77,7 +96,8 @@ void Baby::ClickAction() {
   Become(row->statusChange);
 
   const Drop& girl = row->girl;
-  if (girl.actor == EnumCharacter::Shine) Girl().ChangeAnim(girl.action, girl.stand.get(), girl.hide.get());
+  if (girl.actor == EnumCharacter::Shine)
+    Girl().ChangeAnim(girl.action, girl.stand.get(), girl.hide.get());
   if (girl.iDListStep != IDListStep::None) {
     Manager().ChooseCase(girl.iDListStep);
     Manager().StartFindTest();
@@ -134,6 +154,13 @@ void Baby::EnterSitHoldTest() {
   After(0.5f, [this] { Become(Sit_ClumpleTest); });
 }
 
-REGISTER(Baby, {"BabyCryingFMS", &Baby::EnterCrying}, {"BabyPlayToyFMS", &Baby::EnterPlayToy}, {"BabySitCryFMS", &Baby::EnterSitCry}, {"BabySitDrinkMilkFMS", &Baby::EnterSitHoldMilkBottle}, {"BabySitHoldTestFMS", &Baby::EnterSitHoldTest}, {"BabyEatLollipopFMS"}, {"BabyPlayTeddyBearFMS"}, {"BabySitClumpleTestFMS", &Baby::DelaySitCry}, {"BabySitFunFMS"}, {"BabySitFunNotWearFMS"}, {"BabySitFunWearTestFMS"}, {"BabySitHungryFMS"}, {"BabySitSurpriseFMS"}, {"BabySitWithLollipopFMS"}, {"BabySleepWithValiFMS"}, {"BabyWakeupWithVali"}, {"BabyWannyToyFMS", &Baby::DelaySitCry}, {"BabyWithTeaFMS"});
+REGISTER(Baby, {"BabyCryingFMS", &Baby::EnterCrying}, {"BabyPlayToyFMS", &Baby::EnterPlayToy},
+         {"BabySitCryFMS", &Baby::EnterSitCry},
+         {"BabySitDrinkMilkFMS", &Baby::EnterSitHoldMilkBottle},
+         {"BabySitHoldTestFMS", &Baby::EnterSitHoldTest}, {"BabyEatLollipopFMS"},
+         {"BabyPlayTeddyBearFMS"}, {"BabySitClumpleTestFMS", &Baby::DelaySitCry}, {"BabySitFunFMS"},
+         {"BabySitFunNotWearFMS"}, {"BabySitFunWearTestFMS"}, {"BabySitHungryFMS"},
+         {"BabySitSurpriseFMS"}, {"BabySitWithLollipopFMS"}, {"BabySleepWithValiFMS"},
+         {"BabyWakeupWithVali"}, {"BabyWannyToyFMS", &Baby::DelaySitCry}, {"BabyWithTeaFMS"});
 
 }  // namespace tarnwick

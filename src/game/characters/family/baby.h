@@ -4,7 +4,10 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(BabyState, None, SitWithMilkTea, Sleep_WithVali, Wakeup_WithVali, Play_TeddyBear, Sit_Cry, Sit_Surprise, Sit_WithLollipop, Sit_EatLollipop, Crying, Sit_Hungry, Sit_HoldTest, Sit_NotWear, Sit_WearTest, Sit_DrinkMilk, Sit_Fun, Sit_PlayToy, Sit_WannaToy, Sit_ClumpleTest, Sit_CryAndLose);
+NAMED_ENUM(BabyState, None, SitWithMilkTea, Sleep_WithVali, Wakeup_WithVali, Play_TeddyBear,
+           Sit_Cry, Sit_Surprise, Sit_WithLollipop, Sit_EatLollipop, Crying, Sit_Hungry,
+           Sit_HoldTest, Sit_NotWear, Sit_WearTest, Sit_DrinkMilk, Sit_Fun, Sit_PlayToy,
+           Sit_WannaToy, Sit_ClumpleTest, Sit_CryAndLose);
 
 /// The baby of the family. Its crying can lose the level without any search.
 class Baby : public Character<BabyState> {

@@ -7,7 +7,41 @@
 namespace tarnwick {
 
 GrandFather::GrandFather() {
-  looks = {{Sit_DrinkTea, 2}, {Stand_Hungry, 1}, {Eat_Lobster, 2, "Eat"}, {Drink_Sake, 1, "Drink"}, {Drunk, 2, "Drink"}, {Eat_Ramen, 1, "Eat"}, {Drink_Energy, 3, "Drink"}, {Hungry_AfterDrink, 1}, {Hungry_AfterEat, 1}, {Fitness_Power, 1, "Action"}, {Fitness_Complete, 2, "Action"}, {Fitness_Complete_WithTest, 4, "Action"}, {AfterDrink_Eat, 1, "Eat"}, {AfterEat_Drink, 3, "Drink"}, {Fitness_TearTest, 3, "Action"}, {Toothache, 5, "Action"}, {Hypnotized, 3}, {Sleep, 4}, {Wake_up, 5}, {Sleep_WithTest, 4}, {SitCutGrass, 6, "Action"}, {RunAngry, 7, "Action"}, {Sit_Fun, 6}, {Sit_DropSweat, 7}, {Stand_Worry, 8}, {GoByBicycle, 8, "Action"}, {HoleChopSticks, 9}, {WriteLetterFun, 10}, {WriteLetterSurprise, 11}, {WalkCoveringNose, 9, "Action"}, {Sit_Backache, 12}, {Sit_MassageByShine, 13}, {GiveShineCoin, 10, "Action"}, {SleepWithToupee, 11, "Action"}, {SleepNotToupee, 12, "Action"}};
+  looks = {{Sit_DrinkTea, 2},
+           {Stand_Hungry, 1},
+           {Eat_Lobster, 2, "Eat"},
+           {Drink_Sake, 1, "Drink"},
+           {Drunk, 2, "Drink"},
+           {Eat_Ramen, 1, "Eat"},
+           {Drink_Energy, 3, "Drink"},
+           {Hungry_AfterDrink, 1},
+           {Hungry_AfterEat, 1},
+           {Fitness_Power, 1, "Action"},
+           {Fitness_Complete, 2, "Action"},
+           {Fitness_Complete_WithTest, 4, "Action"},
+           {AfterDrink_Eat, 1, "Eat"},
+           {AfterEat_Drink, 3, "Drink"},
+           {Fitness_TearTest, 3, "Action"},
+           {Toothache, 5, "Action"},
+           {Hypnotized, 3},
+           {Sleep, 4},
+           {Wake_up, 5},
+           {Sleep_WithTest, 4},
+           {SitCutGrass, 6, "Action"},
+           {RunAngry, 7, "Action"},
+           {Sit_Fun, 6},
+           {Sit_DropSweat, 7},
+           {Stand_Worry, 8},
+           {GoByBicycle, 8, "Action"},
+           {HoleChopSticks, 9},
+           {WriteLetterFun, 10},
+           {WriteLetterSurprise, 11},
+           {WalkCoveringNose, 9, "Action"},
+           {Sit_Backache, 12},
+           {Sit_MassageByShine, 13},
+           {GiveShineCoin, 10, "Action"},
+           {SleepWithToupee, 11, "Action"},
+           {SleepNotToupee, 12, "Action"}};
   drops = {{Sit_DrinkTea, EnumObject::Coin, Hypnotized},
            {Stand_Hungry, EnumObject::EnergyDrink, Drink_Energy},
            {Stand_Hungry, EnumObject::Ramen, Eat_Ramen},
@@ -40,7 +74,9 @@ void GrandFather::Check() {
   if (takes(EnumObject::Coin) || (flagDrunkSakeSleep && takes(EnumObject::Sake))) ExpectPos(Sleep);
   if (Is(WriteLetterFun)) ExpectWalk(WalkCoveringNose);
 
-  const bool isWoken = std::ranges::any_of(list_StatusWithCases, [](const Row& row) { return row.statusObj == Sleep && row.enumObject == EnumObject::Test; });
+  const bool isWoken = std::ranges::any_of(list_StatusWithCases, [](const Row& row) {
+    return row.statusObj == Sleep && row.enumObject == EnumObject::Test;
+  });
   if (isWoken) ExpectPos(Sit_DrinkTea);
   if ((isWoken || Is(Sit_Backache)) && listAction.empty()) Complain("listAction needs an entry");
 }
@@ -48,7 +84,8 @@ void GrandFather::Check() {
 void GrandFather::Start() {
   Super::Start();
   Listen<Ref<Object>>(EventID::GrandPaAngry, [this](Ref<Object> girl) { ChangeStatusAngry(girl); });
-  Listen<Ref<Object>>(EventID::GrandPaGoByBicycle, [this](Ref<Object> girl) { ChangeStatusGoByBicycle(girl); });
+  Listen<Ref<Object>>(EventID::GrandPaGoByBicycle,
+                      [this](Ref<Object> girl) { ChangeStatusGoByBicycle(girl); });
   Listen(EventID::FanWithBadSock, [this] {
     if (Is(WriteLetterFun)) Become(WriteLetterSurprise);
   });

@@ -4,7 +4,13 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(GrandFatherState, None, Sit_DrinkTea, Stand_Hungry, Eat_Lobster, Drink_Sake, Drunk, Eat_Ramen, Drink_Energy, Hungry_AfterDrink, Hungry_AfterEat, Fitness_Power, Fitness_Complete, Fitness_Complete_WithTest, AfterDrink_Eat, AfterEat_Drink, Fitness_TearTest, Toothache, Hypnotized, Sleep, Wake_up, Sleep_WithTest, SitCutGrass, RunAngry, Sit_Fun, Sit_DropSweat, Stand_Worry, GoByBicycle, HoleChopSticks, WriteLetterFun, WriteLetterSurprise, WalkCoveringNose, Sit_Backache, Sit_MassageByShine, GiveShineCoin, SleepWithToupee, SleepNotToupee);
+NAMED_ENUM(GrandFatherState, None, Sit_DrinkTea, Stand_Hungry, Eat_Lobster, Drink_Sake, Drunk,
+           Eat_Ramen, Drink_Energy, Hungry_AfterDrink, Hungry_AfterEat, Fitness_Power,
+           Fitness_Complete, Fitness_Complete_WithTest, AfterDrink_Eat, AfterEat_Drink,
+           Fitness_TearTest, Toothache, Hypnotized, Sleep, Wake_up, Sleep_WithTest, SitCutGrass,
+           RunAngry, Sit_Fun, Sit_DropSweat, Stand_Worry, GoByBicycle, HoleChopSticks,
+           WriteLetterFun, WriteLetterSurprise, WalkCoveringNose, Sit_Backache, Sit_MassageByShine,
+           GiveShineCoin, SleepWithToupee, SleepNotToupee);
 
 /// Grandpa. He never searches, but the wrong snack or a ruined afternoon loses the level.
 class GrandFather : public Character<GrandFatherState> {

@@ -11,7 +11,9 @@ class Aquarium : public ReactiveProp<AquariumState> {
  public:
   Aquarium() {
     looks = {{Idle, 1}, {HasTest, 2}, {HasSmallTest, 3}, {HasSmallestTest, 4}};
-    drops = {{Idle, EnumObject::Test, HasTest}, {Idle, EnumObject::SmallTest, HasSmallTest}, {Idle, EnumObject::SmallestTest, HasSmallestTest}};
+    drops = {{Idle, EnumObject::Test, HasTest},
+             {Idle, EnumObject::SmallTest, HasSmallTest},
+             {Idle, EnumObject::SmallestTest, HasSmallestTest}};
     touches = {{HasTest, EnumAction::FindSit, Idle}, {HasSmallTest, EnumAction::FindSit, Idle}};
   }
 

@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(BookCaseState, None, Idle, OpenLeft, OpenRight, IdleHasYellowBook, IdleHasGreenBook, IdleHasFullBook, HasTest, CloseHasTest);
+NAMED_ENUM(BookCaseState, None, Idle, OpenLeft, OpenRight, IdleHasYellowBook, IdleHasGreenBook,
+           IdleHasFullBook, HasTest, CloseHasTest);
 
 /// With both books in place the red button opens its secret side; without them, the alarmed one.
 class BookCase : public ReactiveProp<BookCaseState> {
@@ -10,7 +11,8 @@ class BookCase : public ReactiveProp<BookCaseState> {
 
  public:
   BookCase() {
-    looks = {{Idle, 1}, {IdleHasYellowBook, 1}, {IdleHasGreenBook, 1}, {IdleHasFullBook, 1}, {CloseHasTest, 1}, {OpenLeft, 2}, {OpenRight, 3}};
+    looks = {{Idle, 1},         {IdleHasYellowBook, 1}, {IdleHasGreenBook, 1}, {IdleHasFullBook, 1},
+             {CloseHasTest, 1}, {OpenLeft, 2},          {OpenRight, 3}};
   }
 
   /// The alarm has gone off, and brings the searcher.
@@ -60,6 +62,7 @@ class BookCase : public ReactiveProp<BookCaseState> {
   IDListStep iDListStepFail{};
 };
 
-REGISTER(BookCase, {"BookCaseIdleFMS"}, {"BookCaseOpenLeftFMS"}, {"BookCaseOpenRightFMS"}, {"EventFail", &BookCase::EventFail});
+REGISTER(BookCase, {"BookCaseIdleFMS"}, {"BookCaseOpenLeftFMS"}, {"BookCaseOpenRightFMS"},
+         {"EventFail", &BookCase::EventFail});
 
 }  // namespace tarnwick

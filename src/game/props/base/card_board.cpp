@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(CardBoardState, None, OneBox, FourBox, Drop, OneBox_Open, OneBox_Close, HasSnake, HasRacket, CloseHasSnake, CloseHasRacket, HasTest);
+NAMED_ENUM(CardBoardState, None, OneBox, FourBox, Drop, OneBox_Open, OneBox_Close, HasSnake,
+           HasRacket, CloseHasSnake, CloseHasRacket, HasTest);
 
 /// A cardboard box: the foot of a stack, a bed for two cats, or a home for the test and a snake.
 class CardBoard : public ReactiveProp<CardBoardState> {
@@ -10,8 +11,10 @@ class CardBoard : public ReactiveProp<CardBoardState> {
 
  public:
   CardBoard() {
-    looks = {{OneBox, 1}, {Drop, 1}, {FourBox, 2}, {OneBox_Open, 3}, {OneBox_Close, 4}, {CloseHasSnake, 4}, {HasTest, 5}};
-    drops = {{OneBox, EnumObject::ThreeCardBoard, FourBox}, {HasTest, EnumObject::Snake, CloseHasSnake}};
+    looks = {{OneBox, 1},       {Drop, 1},          {FourBox, 2}, {OneBox_Open, 3},
+             {OneBox_Close, 4}, {CloseHasSnake, 4}, {HasTest, 5}};
+    drops = {{OneBox, EnumObject::ThreeCardBoard, FourBox},
+             {HasTest, EnumObject::Snake, CloseHasSnake}};
   }
 
  private:

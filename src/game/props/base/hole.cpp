@@ -3,15 +3,21 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(HoleState, None, SmallHole, Digging, Fill, FillbyArtificialGlass, FallingIntoAHole, HasTest, HasSaddle, HasSnake, HasWater, HasCement);
+NAMED_ENUM(HoleState, None, SmallHole, Digging, Fill, FillbyArtificialGlass, FallingIntoAHole,
+           HasTest, HasSaddle, HasSnake, HasWater, HasCement);
 
-/// A hole in the ground, to dig, fill or make a trap of. A row's `statusChange` overrules its own rules.
+/// A hole in the ground, to dig, fill or make a trap of. A row's `statusChange` overrules its own
+/// rules.
 class Hole : public ReactiveProp<HoleState> {
   using enum HoleState;
 
  public:
   Hole() {
-    looks = {{SmallHole, 1}, {FillbyArtificialGlass, 1}, {Digging, 2}, {HasSaddle, 2}, {Fill, 3}, {FallingIntoAHole, 4}, {HasTest, 5}, {HasSnake, 6}, {HasWater, 7}, {HasCement, 8}};
+    looks = {{SmallHole, 1}, {FillbyArtificialGlass, 1},
+             {Digging, 2},   {HasSaddle, 2},
+             {Fill, 3},      {FallingIntoAHole, 4},
+             {HasTest, 5},   {HasSnake, 6},
+             {HasWater, 7},  {HasCement, 8}};
     for (Look& look : looks) look.parameter = "Show";
     drops = {{SmallHole, EnumObject::Shole, Digging}, {Digging, EnumObject::Test, Fill}};
   }
@@ -29,7 +35,8 @@ class Hole : public ReactiveProp<HoleState> {
   void Check() override {
     Super::Check();
     if (objRoadBlock && !posRoadBlock) Complain("objRoadBlock needs a posRoadBlock");
-    if (!objArtificialGlass && FirstWith(list_StatusWithCases, &Row::enumObject, EnumObject::ArticifialGlass)) {
+    if (!objArtificialGlass &&
+        FirstWith(list_StatusWithCases, &Row::enumObject, EnumObject::ArticifialGlass)) {
       Complain("a row for ArticifialGlass needs an objArtificialGlass");
     }
   }
@@ -65,7 +72,8 @@ class Hole : public ReactiveProp<HoleState> {
   }
 
   void OnSearcherTouch(EnumAction action) override {
-    if (FirstTouch(action == EnumAction::FallingIntoAHole) && Is(FillbyArtificialGlass)) Become(FallingIntoAHole);
+    if (FirstTouch(action == EnumAction::FallingIntoAHole) && Is(FillbyArtificialGlass))
+      Become(FallingIntoAHole);
   }
 
   Ref<Object> objArtificialGlass, objRoadBlock, posRoadBlock, objSaddle;

@@ -22,7 +22,8 @@ void ParkBenches::Start() {
 void ParkBenches::ShowTest() {
   if (tagCur != EnumObject::Test) return;
   SetShown(objTest, true);
-  if (changeLayer && enumCharacter == EnumCharacter::Shine) Girl().ChangeLayerSprite(layerMaskChange, valueChange);
+  if (changeLayer && enumCharacter == EnumCharacter::Shine)
+    Girl().ChangeLayerSprite(layerMaskChange, valueChange);
 }
 
 }  // namespace tarnwick

@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(SmallLockerState, None, Close, Open, CloseWithSticky, CloseWithStickyTest, CloseWithTest);
+NAMED_ENUM(SmallLockerState, None, Close, Open, CloseWithSticky, CloseWithStickyTest,
+           CloseWithTest);
 
 /// A bedside locker. Glued, it takes the test and never opens again.
 class SmallLocker : public ReactiveProp<SmallLockerState> {
@@ -10,8 +11,10 @@ class SmallLocker : public ReactiveProp<SmallLockerState> {
 
  public:
   SmallLocker() {
-    looks = {{Close, 1}, {CloseWithTest, 1}, {Open, 2}, {CloseWithSticky, 3}, {CloseWithStickyTest, 3}};
-    drops = {{Close, EnumObject::Glue, CloseWithSticky}, {CloseWithSticky, EnumObject::Test, CloseWithStickyTest}};
+    looks = {
+        {Close, 1}, {CloseWithTest, 1}, {Open, 2}, {CloseWithSticky, 3}, {CloseWithStickyTest, 3}};
+    drops = {{Close, EnumObject::Glue, CloseWithSticky},
+             {CloseWithSticky, EnumObject::Test, CloseWithStickyTest}};
     touches = {{CloseWithTest, EnumAction::Sit_FindTurnFace, Open}};
   }
 

@@ -36,7 +36,8 @@ class Table : public ReactiveProp<TableState> {
   void ShowTest() override {
     if (!Is(Idle, HasChilPlayPoker) || tagCur != EnumObject::Test) return;
     const Row *row = GetStatusManWitCase(tagCur), *surprise = SurpriseRow();
-    if (row && LiesUnder(*row) && surprise) Girl().SetActionNext(surprise->drop.action, surprise->drop.stand);
+    if (row && LiesUnder(*row) && surprise)
+      Girl().SetActionNext(surprise->drop.action, surprise->drop.stand);
     statusCur = HasTest;
     SetShown(objTest, true);
   }
@@ -46,7 +47,8 @@ class Table : public ReactiveProp<TableState> {
   }
 
   static bool LiesUnder(const Row& row) {
-    return row.statusObj == Idle && row.enumObject == EnumObject::Test && row.drop.action == EnumActionPlayer::LyingUnderTable;
+    return row.statusObj == Idle && row.enumObject == EnumObject::Test &&
+           row.drop.action == EnumActionPlayer::LyingUnderTable;
   }
 
   /// Says where she jumps out when she is found.
