@@ -15,15 +15,17 @@ class SmallPedestal : public ReactiveProp<SmallPedestalState> {
   void Declare(Fields& f) override {
     Super::Declare(f);
     Needed(f, FIELD(objMarbles));
+    f.Optional(FIELD(objTest));
   }
 
   void ShowTest() override {
+    if (tagCur == EnumObject::Test) SetShown(objTest, true);
     if (!Dropped(Idle, EnumObject::ManyMarbles)) return Super::ShowTest();
     Become(IdleHasMarbles);
     objMarbles->SetActive(true);
   }
 
-  Ref<Object> objMarbles;
+  Ref<Object> objMarbles, objTest;
 };
 
 REGISTER(SmallPedestal);
