@@ -1,3 +1,4 @@
+#include "game/level/drag_drop.h"
 #include "game/player/shine.h"
 
 namespace tarnwick {
@@ -13,6 +14,13 @@ void Shine::EnterWait() {
   Mirror(false);
   m_sprite->order = 1;
   Search();
+}
+
+/// She idles with the test in her hands, so once it has left the bar she borrows the look of
+/// `IdleNotTest`. Her action stays as it is.
+void Shine::ShowEmptyHands() {
+  const auto& slots = Manager().listDragObjects;
+  if (!slots.empty() && !slots.front()->IsLive()) SetInteger("Idle", 3);
 }
 
 void Shine::DelayToWait() {

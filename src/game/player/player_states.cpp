@@ -26,9 +26,9 @@ REGISTER(
     // Waiting for the search, and looking for a hiding place.
     {"WaitFMS", &Shine::EnterWait}, {"WaitWithMaskFMS", Do<Say<Clip::wiz>, ToAnchor, Search>},
     {"Nude_WaitFMS", Do<Say<Clip::wiz>, ToAnchor, Search>},
-    {"FindPosHideFMS", Do<&Shine::Unblock, ToAnchor>}, {"Nude_FindPosHideFMS", ToAnchor},
-    {"IdleWithRespiratorFMS", ToAnchor}, {"FindPosHide_WithMaskFMS"}, {"IdleNotTestFMS"},
-    {"IdleWithPPEFaceFMS"},
+    {"FindPosHideFMS", Do<&Shine::Unblock, ToAnchor, &Shine::ShowEmptyHands>},
+    {"Nude_FindPosHideFMS", ToAnchor}, {"IdleWithRespiratorFMS", ToAnchor},
+    {"FindPosHide_WithMaskFMS"}, {"IdleNotTestFMS"}, {"IdleWithPPEFaceFMS"},
 
     // Winning.
     {"WinFMS", Say<Clip::girlyeah>}, {"Nude_WinFMS", Do<ToAnchor, Say<Clip::girlyeah>, ThenWin>},
