@@ -98,6 +98,14 @@ TEST_F(RoomTest, TeasedTheYoungBoyLetsTheDogGo) {
       "it.chain hidden; dog is RunToBowl");
 }
 
+TEST_F(RoomTest, TheBeetleGivesUpItsBallOnlyWhenStunned) {
+  Room(R"(it: {prefab: MayBug, MayBug: {list_StatusWithCases:
+    [[MoveShit, InsectSprays, GiveToy], [Dead, Test, GiveToy]]}})");
+  Play(
+      "tap it; drop InsectSprays it; wait 2; it looks Dead; it.ball shown; drop Test it; it.ball "
+      "hidden");
+}
+
 TEST_F(RoomTest, TheWitchHidesTheGirlForThreeSecondsUnlessSheIsPaid) {
   const std::string park = R"(
     smoke: {prefab: SmokeParticle},
