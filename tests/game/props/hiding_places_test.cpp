@@ -48,7 +48,7 @@ TEST_F(RoomTest, PlacesSearchedCrouching) {
        "refuses Test it; post TVHasSexyCD; drop Test it; post TVHasSexyCD; it is HasTest;"
        "it.test shown; touch FindSit it; it.test hidden"},
       {"it: {prefab: Aquarium, Aquarium: {list_StatusWithCases: [[Idle, SmallestTest]]}}",
-       "drop SmallestTest it; touch FindSit it; it looks Specks"},
+       "drop SmallestTest it; touch FindSit it; it looks Eaten"},
       {"it: {prefab: CardBoardForCats, CardBoard: {list_StatusWithCases:"
        " [[OneBox_Open, TwoCats], [OneBox_Open, Test]]}}",
        "tap it; drop TwoCats it; posted BoxHasCat; drop Test it; tap it; it is OneBox_Close"},
