@@ -12,6 +12,7 @@ class RefereeChair : public ReactiveProp<RefereeChairState> {
   void Declare(Fields& f) override {
     Super::Declare(f);
     f.Optional(FIELD(objNoteBook));
+    f.Optional(FIELD(objNoteBookAloft));
   }
 
   void Start() override {
@@ -27,7 +28,9 @@ class RefereeChair : public ReactiveProp<RefereeChairState> {
   }
 
   void ShowTest() override {
-    if (Is(IdleNoOne)) SetShown(objNoteBook, true);
+    if (!Is(IdleNoOne)) return;
+    SetShown(objNoteBookAloft, false);
+    SetShown(objNoteBook, true);
   }
 
   void ClickAction() override {
@@ -36,7 +39,8 @@ class RefereeChair : public ReactiveProp<RefereeChairState> {
     Girl().PlayListAction(listAction);
   }
 
-  Ref<Object> objNoteBook;
+  /// The notebook once it has fallen, and its picture up on the chair until then.
+  Ref<Object> objNoteBook, objNoteBookAloft;
 };
 
 REGISTER(RefereeChair);
