@@ -32,5 +32,8 @@ Report TakeShots(const Setup& setup, bool guides, const std::string& file);
 Report PlayRoutes(const Setup& setup, const std::string& filmFolder, bool listUnused);
 Report RenderPictures(const Setup& setup, const std::string& folder);
 Report Explore(const Setup& setup);
+Report PlayInterrupted(const Setup& setup);
+Report Marathon(const Setup& setup);
+Report RunMonkey(const Setup& setup, uint64_t seed, int events);
 
 }  // namespace tarnwick

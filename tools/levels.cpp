@@ -82,6 +82,13 @@ void Playbook::Declare(Fields& f) {
   f.Optional(FIELD(picture));
 }
 
+const Route& Playbook::Win() const {
+  for (const auto& [name, route] : routes) {
+    if (route.ends == Ending::win) return route;
+  }
+  source.Fail("expected a route that wins");
+}
+
 std::string LevelName(int level) { return NameOf(IDLEVEL{level}); }
 
 bool HasOwnPictures(int level) {

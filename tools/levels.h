@@ -61,6 +61,9 @@ struct Playbook {
   static Playbook Of(int level, const Engine::Options& options);
   void Declare(Fields& f);
 
+  /// The first route that wins.
+  const Route& Win() const;
+
   std::vector<std::string> hint, answer;
   std::vector<std::pair<std::string, Route>> routes;
   Framing thumb, picture;

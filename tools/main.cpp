@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   std::string assets, levels, output;
   std::vector<std::string> names;
   SheetOptions sheet;
-  bool unused = false;
+  bool unused = false, interrupt = false;
+  uint64_t seed = 1;
+  int events = 10'000;
   app.add_option("--assets", assets, "Content to lay over the game's own")
       ->check(CLI::ExistingDirectory);
   app.add_option("-j,--jobs", setup.jobs, "Processes at a time")->check(CLI::PositiveNumber);
@@ -34,11 +36,21 @@ int main(int argc, char** argv) {
   addLevels(check);
   check->add_flag("--unused", unused, "List classes and art that nothing uses");
 
-  CLI::App* play = command("play", "Play the routes of levels by pointer events",
-                           [&] { return PlayRoutes(setup, output, unused); });
+  CLI::App* play = command("play", "Play the routes of levels by pointer events", [&] {
+    return interrupt ? PlayInterrupted(setup) : PlayRoutes(setup, output, unused);
+  });
   addLevels(play)->required();
   play->add_option("--film", output, "Write a contact sheet of each route to this folder");
   play->add_flag("--unused", unused, "List the actions that no route reaches");
+
+  play->add_flag("--interrupt", interrupt, "Open a popup for two seconds after each winning move");
+
+  command("marathon", "Play a new player's whole game in one run", [&] { return Marathon(setup); });
+
+  CLI::App* monkey = command("monkey", "Throw random input at the whole game",
+                             [&] { return RunMonkey(setup, seed, events); });
+  monkey->add_option("--seed", seed, "The same seed gives the same run");
+  monkey->add_option("--events", events, "How many")->check(CLI::Range(1, 100'000'000));
 
   addLevels(command("explore", "Try every order of moves, in search of dead ends", [&] {
     return Explore(setup);

@@ -90,10 +90,14 @@ void Pilot::Click(Vec2 position) {
   Frames(1);
 }
 
-void Pilot::Press(const std::string& button) {
+bool Pilot::TryPress(const std::string& button) {
   const Object* found = VisibleButton(button);
-  if (!found) throw PilotError("no button '" + button + "' can be pressed");
-  Click(OnScreen(*found));
+  if (found) Click(OnScreen(*found));
+  return found != nullptr;
+}
+
+void Pilot::Press(const std::string& button) {
+  if (!TryPress(button)) throw PilotError("no button '" + button + "' can be pressed");
 }
 
 void Pilot::Tap(const std::string& name) {

@@ -31,6 +31,8 @@ class Pilot {
   void EnterLevel(int number);
   /// Presses the button of that name, which must be in plain sight.
   void Press(const std::string& button);
+  /// False if it is not.
+  bool TryPress(const std::string& button);
   /// Taps an object of the level ("desk", "fridge.milk"), or "girl" or "mama".
   void Tap(const std::string& name);
   void Drag(EnumObject item, const std::string& target);

@@ -59,6 +59,30 @@ void ListUnreached(const std::string& who, Report& report) {
 
 }  // namespace
 
+Report PlayInterrupted(const Setup& setup) {
+  const char* const kButtons[] = {"openPause", "openHint"};
+  const auto results = IsolateEach(2 * setup.levels.size(), setup.jobs, [&](size_t i, Report&) {
+    const int level = setup.levels[i / 2];
+    Playthrough game(setup.engine, level);
+    game.afterMove = [&] {
+      game.pilot().TakeItems();
+      game.pilot().Press(kButtons[i % 2]);
+      game.pilot().Pass(2);
+      game.pilot().Press("close");
+    };
+    game.Follow(Playbook::Of(level).Win());
+    if (Playthrough::Result() != Ending::win) throw PilotError("it no longer wins");
+  });
+  Report report;
+  for (size_t i = 0; i < results.size(); ++i) {
+    if (results[i].errors)
+      report.Say(LevelName(setup.levels[i / 2]) + " with " + kButtons[i % 2] + " FAILED");
+    report.Add(results[i]);
+  }
+  report.summary = fmt::format("{} levels interrupted in two ways", setup.levels.size());
+  return report;
+}
+
 Report PlayRoutes(const Setup& setup, const std::string& filmFolder, bool listUnused) {
   Report report;
   std::vector<Take> takes;

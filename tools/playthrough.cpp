@@ -114,6 +114,7 @@ void Playthrough::Follow(const Route& route) {
       if (Result()) throw PilotError("the level is already over");
       if (onMove) onMove(move);
       Make(move);
+      if (afterMove) afterMove();
       Settle();
     } catch (const PilotError& error) {
       throw PilotError(move.Text() + ": " + error.what());

@@ -11,6 +11,8 @@ namespace tarnwick {
 /// A new player's run of one level, move by move. What a player could not do throws `PilotError`.
 class Playthrough {
  public:
+  /// Just launched.
+  explicit Playthrough(const Engine::Options& options) : session_(options) {}
   /// From launch to the level, at rest.
   Playthrough(const Engine::Options& options, int level);
 
@@ -31,9 +33,12 @@ class Playthrough {
   static std::vector<std::pair<std::string, Object*>> Targets();
 
   Pilot& pilot() { return pilot_; }
+  Platform& platform() { return session_.platform; }
 
   /// Called by `Follow` just before each move.
   std::function<void(const Move&)> onMove;
+  /// And just after, before anything has had time to follow from it.
+  std::function<void()> afterMove;
 
  private:
   void Drop(const Move& move);
