@@ -17,7 +17,9 @@ std::string AsText(const nlohmann::json& value) {
   return value.is_structured() ? value.type_name() : value.dump();
 }
 
-Fetched Interpret(const http::Reply& reply) {
+}  // namespace
+
+Fetched WebRemoteConfig::Interpret(const http::Reply& reply) {
   if (reply.status == 0) return Failure(reply.error);
   if (reply.status == kTooManyRequests) {
     return {.status = Fetched::Throttled, .retryAfterSeconds = reply.retryAfterSeconds};
@@ -30,8 +32,6 @@ Fetched Interpret(const http::Reply& reply) {
   for (const auto& [key, value] : json.items()) fetched.values[key] = AsText(value);
   return fetched;
 }
-
-}  // namespace
 
 void WebRemoteConfig::Fetch(const std::string& address) {
   std::packaged_task<Fetched(std::stop_token)> task(

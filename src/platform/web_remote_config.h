@@ -17,6 +17,8 @@ class WebRemoteConfig : public RemoteConfig {
   void Fetch(const std::string& address) override;
   std::optional<Fetched> Poll() override;
 
+  static Fetched Interpret(const http::Reply& reply);
+
  private:
   http::Limits limits_;
   std::future<Fetched> outcome_;

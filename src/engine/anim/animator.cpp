@@ -158,7 +158,7 @@ bool Animator::IsBusy() const {
 void Animator::Preview(const AnimatorState& state) {
   const bool isChange = playback_ && playback_->time > 0;
   if (playback_) std::ranges::for_each(playback_->bindings, &Binding::End);
-  playback_ = std::make_unique<Playback>(state);
+  playback_ = std::make_unique<Playback>(Playback{state});
 
   for (const AnimatorState& any : controller_->states) {
     for (const auto& path : any.show) {

@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 void Scheduler::Start(Component& owner, Routine routine) {
-  Continue(routines_.emplace_back(&owner, std::move(routine)));
+  Continue(routines_.emplace_back(Running{&owner, std::move(routine)}));
 }
 
 void Scheduler::Continue(Running& running) {
