@@ -33,6 +33,7 @@ Report PlayRoutes(const Setup& setup, const std::string& filmFolder, bool listUn
 Report RenderPictures(const Setup& setup, const std::string& folder);
 Report Explore(const Setup& setup);
 Report PlayInterrupted(const Setup& setup);
+Report Bench(const Setup& setup);
 Report Marathon(const Setup& setup);
 Report RunMonkey(const Setup& setup, uint64_t seed, int events);
 

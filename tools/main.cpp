@@ -42,10 +42,12 @@ int main(int argc, char** argv) {
   addLevels(play)->required();
   play->add_option("--film", output, "Write a contact sheet of each route to this folder");
   play->add_flag("--unused", unused, "List the actions that no route reaches");
-
   play->add_flag("--interrupt", interrupt, "Open a popup for two seconds after each winning move");
 
   command("marathon", "Play a new player's whole game in one run", [&] { return Marathon(setup); });
+
+  addLevels(command("bench", "Measure speed and memory beside a bare SDL loop",
+                    [&] { return Bench(setup); }));
 
   CLI::App* monkey = command("monkey", "Throw random input at the whole game",
                              [&] { return RunMonkey(setup, seed, events); });

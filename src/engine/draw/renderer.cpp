@@ -67,10 +67,10 @@ float StepScale(float actual, float usual) {
 }  // namespace
 
 struct Renderer::Device {
-  explicit Device(const char* title) : video(title != nullptr) {
+  Device(const char* title, int height) : video(title != nullptr) {
     SDL_Rect display{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &display);
-    const int height = title ? std::min(display.h * 9 / 10, display.w * 16 / 9) / 16 * 16 : 16;
+    if (height == 0) height = std::min(display.h * 9 / 10, display.w * 16 / 9) / 16 * 16;
     const Uint32 flags =
         title ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -176,9 +176,10 @@ struct Renderer::Device {
   Painter painter;
 };
 
-Renderer::Renderer() : device_(std::make_unique<Device>(nullptr)) {}
+Renderer::Renderer() : device_(std::make_unique<Device>(nullptr, 16)) {}
 
-Renderer::Renderer(const std::string& title) : device_(std::make_unique<Device>(title.c_str())) {
+Renderer::Renderer(const std::string& title, int height)
+    : device_(std::make_unique<Device>(title.c_str(), height)) {
   device_->textures->usualScale = device_->ScreenToWindowPixels().x.x * kSpriteScale;
 }
 

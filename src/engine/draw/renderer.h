@@ -27,8 +27,8 @@ class Renderer {
  public:
   /// Needs no display, and can only `Capture`.
   Renderer();
-  /// Opens a resizable portrait window that fits the display.
-  explicit Renderer(const std::string& title);
+  /// Opens a resizable portrait window that fits the display, unless given a `height`.
+  explicit Renderer(const std::string& title, int height = 0);
   ~Renderer();
 
   /// Draws the frame in the window, letterboxed.
