@@ -56,6 +56,10 @@ std::shared_ptr<Loading> Scenes::Load(const std::string& name, Mode mode) {
   return scenes_[name] = Begin("scenes/" + name, mode);
 }
 
+void Scenes::ReadAhead(const std::string& name) {
+  Jobs::Get().Submit([name] { Prefetch("scenes/" + name); }, [] {});
+}
+
 void Scenes::Unload(const std::string& name) {
   if (auto scene = scenes_.extract(name)) Release(scene.mapped());
 }

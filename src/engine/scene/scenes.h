@@ -31,6 +31,8 @@ class Scenes : public Service<Scenes> {
 
   /// Loads scenes/`name`.yaml. A single scene replaces every object that is not `persistent`.
   std::shared_ptr<Loading> Load(const std::string& name, Mode mode);
+  /// Reads the files of a scene that will be wanted soon.
+  static void ReadAhead(const std::string& name);
   /// Takes effect at the end of the frame. Also abandons a load of that scene.
   void Unload(const std::string& name);
   bool IsLoaded(const std::string& name) const;

@@ -45,6 +45,7 @@ void LoadingScene::Awake() {
   if (ObjectPooling::THIS) {
     ObjectPooling::LoadingScene = this;
   } else {
+    Scenes::ReadAhead(ObjectTag::Scene_Menu);
     After(0.5f, [this] { LoadNewScene(ObjectTag::Scene_Menu, Scenes::Mode::Single); });
   }
 }
