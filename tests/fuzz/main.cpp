@@ -38,8 +38,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
   std::mt19937 random(seed);
   if (words.empty() || random() % 3 == 0) return LLVMFuzzerMutate(data, size, maxSize);
 
-  constexpr std::string_view kAwkward[] = {"0",          "-1", "1e6", "1e-40",
-                                           "2147483647", "~",  "[]",  "{}"};
+  constexpr std::string_view kAwkward[] = {"",           "0", "-1", "1e6", "1e-40",
+                                           "2147483647", "~", "[]", "{}"};
   const std::string_view word = words[random() % words.size()];
   const size_t at = word.data() - text.data();
   switch (random() % 3) {
