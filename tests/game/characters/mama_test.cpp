@@ -59,6 +59,11 @@ TEST_F(MamaTest, SheTakesEachActionOfEachWaypointInTurnAndThenStands) {
   EXPECT_LT(Searcher().object().localScale.x, 0);
 }
 
+TEST_F(MamaTest, AMoveThatGivesUpStopsAtTheTargetsXOnly) {
+  Search("S1: [[0, -2], [MoveFrontAndLose], S2], S2: [[4, -3], [CareCat]]");
+  Play("wait 2.1; mama at 4 -2; wait 3.2; game is GameWin");
+}
+
 TEST_F(MamaTest, TheCasesResultDecidesOnlyAWalkThatEndsOnMoveBack) {
   const std::string steps = "S1: [[0, -2], [TurnFace]], S2: [[0, -2], [MoveBack], S4]";
   Search(steps, "Fail");

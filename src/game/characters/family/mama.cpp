@@ -90,23 +90,26 @@ void Mama::Flip() {
   scale = Target().x > GetPosition().x ? std::abs(scale) : -std::abs(scale);
 }
 
-void Mama::WalkLeg(std::function<void()> arrival) {
+void Mama::WalkLeg(std::function<void()> arrival, bool settle) {
   Place();
   Flip();
   const Vec2 target = Target();
-  Animate().MoveX(target.x, GameConstant::speedMove).Then([this, target, arrival] {
-    object().SetPosition({target, target.y});
+  Animate().MoveX(target.x, GameConstant::speedMove).Then([this, target, arrival, settle] {
+    if (settle) object().SetPosition({target, target.y});
     if (arrival) arrival();
   });
 }
 
 void Mama::EnterMoveFront() {
   PlaySound(Clip::mamaRun);
-  WalkLeg([this] {
-    if (moveFrontAndLose) return DelayWinGame();
-    KillDot();
-    GoOn();
-  });
+  // A leg that gives up ends where the tween left her, without stepping to the target's height.
+  WalkLeg(
+      [this] {
+        if (moveFrontAndLose) return DelayWinGame();
+        KillDot();
+        GoOn();
+      },
+      !moveFrontAndLose);
 }
 
 void Mama::EnterFaceExciting() {

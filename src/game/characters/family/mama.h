@@ -81,8 +81,8 @@ class Mama : public Character<EnumAction> {
   bool GoOn();
   void GoOnAfter(float seconds);
   Vec2 Target() const;
-  /// A leg along x, at whose end she stands on the target and does `arrival`.
-  void WalkLeg(std::function<void()> arrival);
+  /// A leg along x, at whose end she stands on the target (if `settle`) and does `arrival`.
+  void WalkLeg(std::function<void()> arrival, bool settle = true);
   void ReportFound(int variant);
   void RemoveLock(Ref<Object> Wardrobe::*lock);
 
