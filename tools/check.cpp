@@ -126,7 +126,7 @@ void CheckDrawing(const std::string& address) {
     const size_t at = svg.find(ignored);
     if (at == std::string::npos) continue;
     log::Error("{}:{}: the rasteriser ignores '{}'", path,
-               1 + std::count(svg.begin(), svg.begin() + at, '\n'), ignored);
+               1 + std::ranges::count(std::string_view(svg).substr(0, at), '\n'), ignored);
   }
 }
 

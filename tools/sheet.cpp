@@ -50,7 +50,7 @@ float TellingMoment(const AnimatorState& state) {
     for (const float value : key.pose.values) sum += std::abs(value);
     return sum;
   };
-  const auto first = clip.keys.begin() + clip.repeat.value_or(0);
+  const auto first = clip.keys.begin() + static_cast<std::ptrdiff_t>(clip.repeat.value_or(0));
   const auto key = std::ranges::max_element(first, clip.keys.end(), {}, strain);
   float moment = key->time / look->speed;
   if (!clip.repeat) return key + 1 == clip.keys.end() ? std::max(moment, kUnderWay) : moment;
@@ -178,7 +178,7 @@ Report MakeSheet(const Setup& setup, const std::vector<std::string>& names,
     }
 
     const Layout layout = names == std::vector<std::string>{"icons"} ? kIcons : kStates;
-    const size_t perPage = layout.columns * layout.rows;
+    const size_t perPage = static_cast<size_t>(layout.columns) * layout.rows;
     const size_t pages = (cells.size() + perPage - 1) / perPage;
     const size_t first = options.page ? (options.page - 1) * perPage : 0;
     const size_t end = std::min(cells.size(), options.page ? first + perPage : cells.size());

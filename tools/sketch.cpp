@@ -140,10 +140,11 @@ Rect WithShape(Rect area, Vec2 shape) {
 
 Bitmap Captioned(const Bitmap& picture, const std::vector<std::string>& lines) {
   constexpr int kLineHeight = 26, kLargest = 20, kSmallest = 11;
-  Bitmap whole(picture.width, picture.height + kLineHeight * std::ssize(lines), 0xFFFFFFFF);
+  Bitmap whole(picture.width, picture.height + kLineHeight * static_cast<int>(lines.size()),
+               0xFFFFFFFF);
   whole.Paste(picture, 0, 0);
   const auto room = static_cast<float>(picture.width);
-  auto y = static_cast<float>(picture.height + kLineHeight / 2);
+  auto y = static_cast<float>(picture.height) + kLineHeight / 2.f;
   for (const std::string& line : lines) {
     int size = kLargest;
     const auto width = [&] { return Font::Get().Width(line, static_cast<float>(size)); };

@@ -14,7 +14,7 @@ namespace tarnwick {
 class Analytics : public Service<Analytics> {
  public:
   /// A file that would grow beyond this becomes "<path>.1", in place of the one before.
-  static constexpr uintmax_t kMostBytes = 256 * 1024;
+  static constexpr uintmax_t kMostBytes = uintmax_t{256} * 1024;
 
   /// With no path, nothing is written.
   explicit Analytics(std::string path = "") : path_(std::move(path)) {}

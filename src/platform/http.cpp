@@ -10,7 +10,7 @@ namespace {
 
 constexpr long kMostRedirects = 3;
 /// The server may name any number, and callers add it to the time.
-constexpr curl_off_t kLongestRetrySeconds = 365 * 24 * 60 * 60;
+constexpr curl_off_t kLongestRetrySeconds = curl_off_t{365} * 24 * 60 * 60;
 
 struct Transfer {
   size_t room;

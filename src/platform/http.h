@@ -8,7 +8,7 @@ namespace tarnwick::http {
 
 struct Limits {
   std::chrono::milliseconds time{10'000};
-  size_t bytes = 64 * 1024;
+  size_t bytes = size_t{64} * 1024;
 };
 
 struct Reply {

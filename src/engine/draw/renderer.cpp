@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ struct Video {
 
 SDL_Color ToSdl(Color color) {
   const auto byte = [](float value) {
-    return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
@@ -153,15 +154,15 @@ struct Renderer::Device {
   }
 
   void Ellipse(const Affine& matrix, Rect area, Color color) const {
-    constexpr int kSides = 40;
+    constexpr size_t kSides = 40;
     std::array<SDL_Vertex, 3 * kSides> fan;
-    const auto vertex = [&](float radius, int side) {
+    const auto vertex = [&](float radius, size_t side) {
       const float angle = 2 * kPi * static_cast<float>(side) / kSides;
       const Vec2 point =
           matrix * (area.Centre() + area.Size() * Vec2{std::cos(angle), std::sin(angle)} * radius);
       return SDL_Vertex{{point.x, point.y}, ToSdl(color), {}};
     };
-    for (int side = 0; side < kSides; ++side) {
+    for (size_t side = 0; side < kSides; ++side) {
       fan[3 * side] = vertex(0, 0);
       fan[3 * side + 1] = vertex(0.5f, side);
       fan[3 * side + 2] = vertex(0.5f, (side + 1) % kSides);

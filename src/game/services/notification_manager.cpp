@@ -21,7 +21,7 @@ constexpr auto NewsChannelId = "news_channel2";
 constexpr auto KEY_NOTIFICATION_DAY = "KEY_NOTIFICATION_DAY";
 constexpr auto KEY_NOTIFICATION_DAY_FIRST = "KEY_NOTIFICATION_DAY_FIRST";
 
-constexpr std::time_t kHour = 60 * 60, kDay = 24 * kHour;
+constexpr std::time_t kHour = std::time_t{60} * 60, kDay = 24 * kHour;
 /// A first launch outside these hours is not followed up that day: it would be night.
 constexpr int kEarliestHour = 4, kLatestHour = 20;
 /// The repetitions of the last day begin a day or two after this one.
