@@ -56,7 +56,7 @@ std::set<std::string> MentionsIn(std::initializer_list<std::string> folders) {
   std::set<std::string> mentions;
   for (const std::string& folder : folders) {
     ForEachFile(folder, ".yaml", [&](const std::string& name) {
-      AddMentions(Assets::Get().Document(folder + "/" + name), mentions);
+      AddMentions(Assets::Get().Document(fmt::format("{}/{}", folder, name)), mentions);
     });
   }
   return mentions;
@@ -67,7 +67,7 @@ void CheckObjects() {
   const auto parts = MentionsIn({"scenes", "backgrounds", "prefabs"});
   for (const std::string folder : {"scenes", "backgrounds", "prefabs"}) {
     ForEachFile(folder, ".yaml", [&](const std::string& name) {
-      const std::string address = folder + "/" + name;
+      const std::string address = fmt::format("{}/{}", folder, name);
       if (!parts.contains(address)) Build(Assets::Get().Document(address), name);
     });
   }

@@ -18,7 +18,7 @@ constexpr size_t kMostFrames = 15;
 constexpr float kRoomTop = 7, kRoomBottom = -5.6f;
 
 std::string Actions() {
-  const std::string girl = "girl " + NameOf(Girl().currentAction);
+  std::string girl = "girl " + NameOf(Girl().currentAction);
   if (Searcher().statusCur == EnumAction::None) return girl;
   return girl + ", mama " + Searcher().StateName();
 }
