@@ -31,7 +31,7 @@ void PickObject::Check() {
 
 void PickObject::Awake() {
   ObjectBase::Awake();
-  DepthFromOrder();
+  if (!KeepsPlacedDepth()) DepthFromOrder();
 }
 
 void PickObject::Pickup() {

@@ -38,6 +38,9 @@ class PickObject : public ObjectBase {
   void Awake() override;
   void ClickAction() override { Pickup(); }
   void Pickup();
+
+ protected:
+  virtual bool KeepsPlacedDepth() const { return false; }
 };
 
 class BaseCharacter : public Interactive {
