@@ -1,13 +1,14 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "base/log.h"
 #include "platform/folders.h"
 #include "tools/commands.h"
 #include "tools/levels.h"
 
 using namespace tarnwick;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Checks, plays and pictures Tarnwick's content, without a display.");
   app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
 
@@ -93,4 +94,7 @@ int main(int argc, char** argv) {
   fmt::print("{}{}: {} errors, {} warnings\n", report.summary.empty() ? "" : report.summary + "; ",
              report.errors ? "FAILED" : "ok", report.errors, report.warnings);
   return report.errors ? 1 : 0;
+} catch (const std::exception& error) {
+  log::Error("{}", error.what());
+  return 1;
 }

@@ -5,7 +5,7 @@
 #include "platform/folders.h"
 #include "platform/platform.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace tarnwick;
 
   CLI::App app("Tarnwick: hide the test paper before Mum finds it.");
@@ -14,13 +14,11 @@ int main(int argc, char** argv) {
   app.add_option("--assets", assets, "Play other content")->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    Platform platform = Platform::Real(folders::Data(), folders::State());
-    Engine engine(RealTimeOptions(folders::Assets(assets)));
-    RunWindow(engine, "Tarnwick", "Loading");
-    platform.preferences.Save();
-  } catch (const std::exception& error) {
-    log::Error("{}", error.what());
-    return 1;
-  }
+  Platform platform = Platform::Real(folders::Data(), folders::State());
+  Engine engine(RealTimeOptions(folders::Assets(assets)));
+  RunWindow(engine, "Tarnwick", "Loading");
+  platform.preferences.Save();
+} catch (const std::exception& error) {
+  tarnwick::log::Error("{}", error.what());
+  return 1;
 }

@@ -36,6 +36,7 @@ class Notifications : public Service<Notifications> {
 
   /// With no path nothing is stored. With no display, one that falls due counts as delivered.
   explicit Notifications(std::string path = "", Display display = {});
+  // NOLINTNEXTLINE(bugprone-exception-escape): the JSON library throws only on misuse Save avoids.
   ~Notifications() { Save(); }
 
   /// Reads what the last run left pending, and reports what has expired since.
