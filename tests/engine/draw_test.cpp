@@ -25,7 +25,8 @@ class DrawTest : public ProbeTest {
     Rect box{kScreenSize, {}};
     for (int y = 0; y < bitmap.height; ++y) {
       for (int x = 0; x < bitmap.width; ++x) {
-        if (bitmap.At(x, y) != bitmap.pixels[0]) box = box.Union(Rect::Around(Vec2(x, y), {}));
+        if (bitmap.At(x, y) != bitmap.pixels[0])
+          box = box.Union(Rect::Around({static_cast<float>(x), static_cast<float>(y)}, {}));
       }
     }
     return box;
