@@ -22,6 +22,16 @@ void ObjectToClick::ClickAction() {
   Girl().StartAction(listAction);
 }
 
+void ObjectToClickTwoWays::Declare(Fields& f) {
+  ObjectToClick::Declare(f);
+  f.Optional(FIELD(listAction2));
+}
+
+void ObjectToClickTwoWays::Check() {
+  ObjectToClick::Check();
+  for (const ActionPlayer& action : listAction2) ExpectCase(action.iDListStep);
+}
+
 void PickObject::Check() {
   ObjectBase::Check();
   if (canPickup) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/draw/graphic.h"
 #include "game/level/interactive.h"
 
@@ -28,6 +30,17 @@ class ObjectToClick : public ObjectBase {
   using Super = ObjectToClick;
   /// Uses up the tap, and the girl performs the first entry of `listAction`.
   void ClickAction() override;
+};
+
+/// A prop whose tap the girl answers in one of two ways, as its state decides: `listAction` or
+/// `listAction2`.
+class ObjectToClickTwoWays : public ObjectToClick {
+ public:
+  using Super = ObjectToClickTwoWays;
+  void Declare(Fields& f) override;
+  void Check() override;
+
+  std::vector<ActionPlayer> listAction2;
 };
 
 /// An item lying in the room, which a tap puts into the inventory.

@@ -5,22 +5,16 @@ namespace tarnwick {
 NAMED_ENUM(AlarmBellState, None, Idle, Ring);
 
 /// A doorbell. With kittens waiting in a box, ringing it lures the searcher to them.
-class AlarmBell : public WithState<AlarmBellState, ObjectToClick> {
+class AlarmBell : public WithState<AlarmBellState, ObjectToClickTwoWays> {
   using enum AlarmBellState;
 
  public:
   AlarmBell() { looks = {{Idle, 1}, {Ring, 2}}; }
 
  private:
-  void Declare(Fields& f) override {
-    Super::Declare(f);
-    f.Optional(FIELD(listAction2));
-  }
-
   void Check() override {
     Super::Check();
     if (IsInLevel() && listAction2.empty()) Complain("listAction2 needs an entry");
-    for (const ActionPlayer& action : listAction2) ExpectCase(action.iDListStep);
   }
 
   void Start() override {
@@ -37,7 +31,6 @@ class AlarmBell : public WithState<AlarmBellState, ObjectToClick> {
     Girl().PlayListAction(hasCats_ ? listAction2 : listAction);
   }
 
-  std::vector<ActionPlayer> listAction2;
   bool hasCats_ = false;
 };
 

@@ -5,8 +5,9 @@ namespace tarnwick {
 
 NAMED_ENUM(NewFanState, None, Running, Stop, Stop_NotCage, RunWithTest);
 
-/// Grandpa's big fan. Stopped while he sleeps, and its cage unscrewed, it takes the test.
-class NewFan : public ReactiveProp<NewFanState, ObjectToClick> {
+/// Grandpa's big fan. Stopped while he sleeps, and its cage unscrewed, it takes the test. Once he
+/// has had his drink, a tap makes her do `listAction2`.
+class NewFan : public ReactiveProp<NewFanState, ObjectToClickTwoWays> {
   using enum NewFanState;
 
  public:
@@ -17,16 +18,6 @@ class NewFan : public ReactiveProp<NewFanState, ObjectToClick> {
   }
 
  private:
-  void Declare(Fields& f) override {
-    Super::Declare(f);
-    f.Optional(FIELD(listAction2));
-  }
-
-  void Check() override {
-    Super::Check();
-    for (const ActionPlayer& action : listAction2) ExpectCase(action.iDListStep);
-  }
-
   void Start() override {
     Super::Start();
     Listen(EventID::CallNewFan, [this] {
@@ -45,9 +36,6 @@ class NewFan : public ReactiveProp<NewFanState, ObjectToClick> {
       if (grandpa && grandpa->statusCur == GrandFatherState::Sleep) Girl().BackFindPosHide();
     });
   }
-
-  /// What a tap makes her do once Grandpa has had his drink.
-  std::vector<ActionPlayer> listAction2;
 };
 
 REGISTER(NewFan);

@@ -5,24 +5,15 @@ namespace tarnwick {
 
 NAMED_ENUM(RosePotsState, None, Wilt, Fresh, Die);
 
-/// Wilting roses. Watered, they give one to pick; touched before that, they fall to pieces.
-class RosePots : public ReactiveProp<RosePotsState, ObjectToClick> {
+/// Wilting roses. Watered, they give one to pick (with `listAction2`); touched before that, they
+/// fall to pieces.
+class RosePots : public ReactiveProp<RosePotsState, ObjectToClickTwoWays> {
   using enum RosePotsState;
 
  public:
   RosePots() { looks = {{Wilt, 1}, {Fresh, 2}, {Die, 3}}; }
 
  private:
-  void Declare(Fields& f) override {
-    Super::Declare(f);
-    f.Optional(FIELD(listAction2));
-  }
-
-  void Check() override {
-    Super::Check();
-    for (const ActionPlayer& action : listAction2) ExpectCase(action.iDListStep);
-  }
-
   void ClickAction() override {
     if (Is(Fresh)) {
       listAction = listAction2;
@@ -42,9 +33,6 @@ class RosePots : public ReactiveProp<RosePotsState, ObjectToClick> {
   void ShowTest() override {
     if (Dropped(Wilt, EnumObject::WateringCan)) BecomeLater(Fresh);
   }
-
-  /// What she does to pick a fresh one.
-  std::vector<ActionPlayer> listAction2;
 };
 
 REGISTER(RosePots);

@@ -5,8 +5,9 @@ namespace tarnwick {
 
 NAMED_ENUM(WaterTapState, None, Idle, SplashWater, IdleHasListAction);
 
-/// A garden standpipe. It feeds a hose, or else fills a pot and soaks whoever simply opens it.
-class WaterTap : public ReactiveProp<WaterTapState, ObjectToClick> {
+/// A garden standpipe. It feeds a hose, or else fills a pot and soaks whoever simply opens it. Once
+/// the hose is aimed to the right, a tap makes her do `listAction2`.
+class WaterTap : public ReactiveProp<WaterTapState, ObjectToClickTwoWays> {
   using enum WaterTapState;
 
  public:
@@ -16,12 +17,6 @@ class WaterTap : public ReactiveProp<WaterTapState, ObjectToClick> {
   void Declare(Fields& f) override {
     Super::Declare(f);
     f.Optional(FIELD(waterHose));
-    f.Optional(FIELD(listAction2));
-  }
-
-  void Check() override {
-    Super::Check();
-    for (const ActionPlayer& action : listAction2) ExpectCase(action.iDListStep);
   }
 
   void ClickAction() override {
@@ -53,8 +48,6 @@ class WaterTap : public ReactiveProp<WaterTapState, ObjectToClick> {
   }
 
   Ref<WaterHose> waterHose;
-  /// What a tap makes her do once the hose is aimed to the right.
-  std::vector<ActionPlayer> listAction2;
 };
 
 REGISTER(WaterTap);
