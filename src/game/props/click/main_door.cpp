@@ -1,13 +1,13 @@
 #include "game/prelude.h"
+#include "game/props/click/blinds.h"
 
 namespace tarnwick {
 
 NAMED_ENUM(MainDoorState, None, Open, Close, CloseHasMama, CloseNoMama, CloseHasBlinds,
            CloseHasBlindsMama);
 
-/// The house door. Once Mama is busy with her make-up, a tap raises its blinds and another opens
-/// it.
-class MainDoor : public ReactiveProp<MainDoorState, ObjectToClick> {
+/// The house door. Its blinds come down once Mama is busy with her make-up.
+class MainDoor : public WithBlinds<ReactiveProp<MainDoorState, ObjectToClick>> {
   using enum MainDoorState;
 
  public:
@@ -20,17 +20,6 @@ class MainDoor : public ReactiveProp<MainDoorState, ObjectToClick> {
   void Start() override {
     Super::Start();
     Listen(EventID::MamaMakeup, [this] { Become(CloseHasBlinds); });
-  }
-
-  void ClickAction() override {
-    if (Is(CloseHasBlinds)) {
-      PlaySoundFX(Clip::click);
-      Become(Close);
-    } else if (Is(Close)) {
-      PlaySoundFX(Clip::doorOpen);
-      canPickup = true;
-      Become(Open);
-    }
   }
 };
 

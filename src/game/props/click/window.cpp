@@ -1,12 +1,14 @@
 #include "game/prelude.h"
+#include "game/props/click/blinds.h"
 
 namespace tarnwick {
 
 NAMED_ENUM(WindowState, None, Close, OpenBlinds, Open, CloseHasBoySad, CloseHasBlinds,
            CloseHasBlindsHasBoySad);
 
-/// A tap raises its blinds and another opens it; then the test can be thrown out.
-class Window : public HidingPlace<WindowState, ObjectToClick> {
+/// Its blinds stay down while the sad boy is outside, until he has his hamburger. Once it is open,
+/// the test can be thrown out.
+class Window : public WithBlinds<HidingPlace<WindowState, ObjectToClick>> {
   using enum WindowState;
 
  public:
@@ -22,17 +24,6 @@ class Window : public HidingPlace<WindowState, ObjectToClick> {
     Listen(EventID::GreenBoySitEatHumburger, [this] {
       if (Is(CloseHasBlindsHasBoySad)) Become(CloseHasBlinds);
     });
-  }
-
-  void ClickAction() override {
-    if (Is(CloseHasBlinds)) {
-      PlaySoundFX(Clip::click);
-      Become(Close);
-    } else if (Is(Close)) {
-      PlaySoundFX(Clip::doorOpen);
-      canPickup = true;
-      Become(Open);
-    }
   }
 
   bool AcceptsTest() const override { return Is(Open); }
