@@ -165,6 +165,11 @@ class WithTable : public Base {
     return nullptr;
   }
 
+  /// For `Check`: whether a row, in any state, takes `item`.
+  bool Takes(EnumObject item) const {
+    return FirstWith(list_StatusWithCases, &Row::enumObject, item) != nullptr;
+  }
+
   std::vector<Row> list_StatusWithCases;
 
  protected:

@@ -94,17 +94,14 @@ void Baba::Declare(Fields& f) {
 void Baba::Check() {
   Super::Check();
   if (!IsInLevel()) return;
-  const auto takes = [this](EnumObject item) {
-    return FirstWith(list_StatusWithCases, &Row::enumObject, item) != nullptr;
-  };
-  if (Is(Idle) && (takes(EnumObject::Banana) || takes(EnumObject::Apple))) {
+  if (Is(Idle) && (Takes(EnumObject::Banana) || Takes(EnumObject::Apple))) {
     ExpectWalk(WalkStomachache);
     ExpectPos(InWC_Fun);
   }
   if (Is(Baseball_Ready) && !list_StatusWithCases.empty()) ExpectWalk(HasFrogInPant);
   if (Is(WalkTired) || (Is(Idle_Worry) && !list_StatusWithCases.empty())) CheckRoute();
-  if (takes(EnumObject::CoinHypnotized)) ExpectPos(Sleep);
-  if (takes(EnumObject::ARose)) ExpectPos(Stand_RoseWithMama);
+  if (Takes(EnumObject::CoinHypnotized)) ExpectPos(Sleep);
+  if (Takes(EnumObject::ARose)) ExpectPos(Stand_RoseWithMama);
   if (objBrokenDisc) objBrokenDisc->ExpectWalk(BrokenDiscState::FlyToBroken);
 }
 

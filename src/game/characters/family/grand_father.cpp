@@ -68,10 +68,7 @@ void GrandFather::Declare(Fields& f) {
 void GrandFather::Check() {
   Super::Check();
   if (!IsInLevel()) return;
-  const auto takes = [this](EnumObject item) {
-    return FirstWith(list_StatusWithCases, &Row::enumObject, item) != nullptr;
-  };
-  if (takes(EnumObject::Coin) || (flagDrunkSakeSleep && takes(EnumObject::Sake))) ExpectPos(Sleep);
+  if (Takes(EnumObject::Coin) || (flagDrunkSakeSleep && Takes(EnumObject::Sake))) ExpectPos(Sleep);
   if (Is(WriteLetterFun)) ExpectWalk(WalkCoveringNose);
 
   const bool isWoken = std::ranges::any_of(list_StatusWithCases, [](const Row& row) {

@@ -62,7 +62,7 @@ void Dog::Check() {
   if (!IsInLevel()) return;
   if (Is(IdleWithShole) && !objShole) Complain("IdleWithShole needs an objShole");
 
-  const bool fetches = FirstWith(list_StatusWithCases, &Row::enumObject, EnumObject::BrokenDisc);
+  const bool fetches = Takes(EnumObject::BrokenDisc);
   if (fetches || Is(Run_FunFace)) ExpectWalk(Run_FunFace);
   if (fetches || Is(Run_FunFace, Run_WithDiscTest)) ExpectWalk(Run_WithDiscTest);
   if (fetches && objBrokenDisc) objBrokenDisc->ExpectWalk(BrokenDiscState::Fly);

@@ -35,10 +35,8 @@ class Hole : public ReactiveProp<HoleState> {
   void Check() override {
     Super::Check();
     if (objRoadBlock && !posRoadBlock) Complain("objRoadBlock needs a posRoadBlock");
-    if (!objArtificialGlass &&
-        FirstWith(list_StatusWithCases, &Row::enumObject, EnumObject::ArticifialGlass)) {
+    if (!objArtificialGlass && Takes(EnumObject::ArticifialGlass))
       Complain("a row for ArticifialGlass needs an objArtificialGlass");
-    }
   }
 
   void ChangeAnim() override {
