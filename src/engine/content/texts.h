@@ -22,7 +22,6 @@ class Texts : public Service<Texts> {
   bool Has(const std::string& key) const { return texts_.contains(key); }
   /// In the current language, with each "{NAME}" replaced by the parameter of that name.
   std::string Translate(const std::string& key, const Parameters& parameters = {}) const;
-  const std::map<std::string, std::vector<std::string>>& all() const { return texts_; }
 
   Language language = Language::English;
 

@@ -21,8 +21,6 @@ class Scheduler : public Service<Scheduler> {
 
   /// Ends the routines of destroyed components.
   void DropOrphans();
-  /// Nothing is waiting or moving.
-  bool IsAtRest() const { return routines_.empty() && tweens_.empty(); }
   /// Something is waiting or moving on behalf of a component that `matters`.
   bool IsBusyWith(bool (*matters)(const Component&)) const;
 

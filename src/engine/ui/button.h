@@ -15,7 +15,6 @@ class Button : public Pressable {
   void OnPressed(bool down) override;
   void OnClick() override;
 
-  bool IsInteractable() const { return interactable_; }
   void SetInteractable(bool interactable);
 
  private:

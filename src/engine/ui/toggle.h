@@ -15,7 +15,6 @@ class Toggle : public Pressable {
   /// Flips the value first, so that the handler finds the new one.
   void OnClick() override;
 
-  bool IsOn() const { return on_; }
   void SetOn(bool on);
 
   std::function<void(bool)> onValueChanged;
