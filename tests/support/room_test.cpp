@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <iterator>
 #include <sstream>
 
 #include "engine/scene/collider.h"

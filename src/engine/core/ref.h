@@ -1,8 +1,6 @@
 #pragma once
 
-#include <concepts>
 #include <memory>
-#include <typeinfo>
 
 namespace tarnwick {
 
