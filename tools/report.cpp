@@ -12,6 +12,10 @@
 
 #include "base/log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tarnwick {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Bitmap, width, height, pixels)
@@ -32,7 +36,13 @@ T Checked(T result, const char* call) {
 
 [[noreturn]] void RunChild(int file, const std::function<void(Report&)>& work) {
   alarm(kSecondsBeforeHung);
-  const auto bytes = nlohmann::json::to_cbor(Collect(work));
+  Report report = Collect(work);
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer looks for leaks at exit, and a child never gets there.
+  if (__lsan_do_recoverable_leak_check() != 0)
+    report.Fail("memory leaked, as told on the standard error");
+#endif
+  const auto bytes = nlohmann::json::to_cbor(report);
   // Not `exit`: what the parent had built is the parent's to take down.
   _exit(write(file, bytes.data(), bytes.size()) == std::ssize(bytes) ? 0 : 1);
 }

@@ -81,13 +81,11 @@ void Shine::Delay_NudeFindPosHide() {
 }
 
 void Shine::DelayTakeBathtup() {
-  const auto next = [this] {
-    return FirstWith(listActionCur, &ActionPlayer::enumActionPlayer, IdleNearBathtup);
-  };
-  if (!next()) return Complain("her action list has no IdleNearBathtup to follow TakeBathtup");
-  After(2, [this, next] {
-    // A quick player may have given her something else to do by now.
-    if (const auto* entry = next()) ChangeAnim(IdleNearBathtup, entry->posAction);
+  const auto* entry = FirstWith(listActionCur, &ActionPlayer::enumActionPlayer, IdleNearBathtup);
+  if (!entry) return Complain("her action list has no IdleNearBathtup to follow TakeBathtup");
+  After(2, [this, stand = entry->posAction] {
+    // A quick player may have given her something else to do by now, even the test for the tub.
+    if (currentAction == TakeBathtup) ChangeAnim(IdleNearBathtup, stand);
   });
 }
 

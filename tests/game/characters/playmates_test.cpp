@@ -36,13 +36,20 @@ TEST_F(RoomTest, TheBatHitsTheBallFurtherThanTheBranch) {
 }
 
 TEST_F(RoomTest, TheFriendFaintsOnlyAtTheSecondPicture) {
-  Room(R"(
+  const std::string hall = R"(
     it: {prefab: Friend_0AtPicture, Friend_0: {listPos: [[Stand_SeePicture2, S3], [Fainting, S4]],
-      list_StatusWithCases: [[Stand_SeePicture, Test, GiveToy], [Stand_SeePicture2, BadSock, GiveToy]]}})");
+      list_StatusWithCases: [[Stand_SeePicture, Test, GiveToy], [Stand_SeePicture2, BadSock, GiveToy]]}})";
+  Room(hall);
   Play(
       "drop Test it; post Friend_0MoveSeePicture2; it is Stand_SeePictureWithTest;"
       "touch FindStand it; post Friend_0MoveSeePicture2; wait 1.5; it at 1 -1; drop BadSock it;"
       "it is Stand_Surprise; wait 1.2; it at 3 -2; posted Friend_0Fainting");
+
+  // The sock can come in the very step in which he turns to the new picture.
+  Room(hall);
+  Play(
+      "refuses BadSock it; post Friend_0MoveSeePicture2; drop BadSock it; it is Stand_Surprise;"
+      "wait 1.2; it is Fainting; it at 3 -2");
 }
 
 TEST_F(RoomTest, BothToolsArmThePairAndTheTestSetsBothOff) {

@@ -114,6 +114,23 @@ TEST_F(GirlTest, InHerTracksuitSheHidesWaitsAndWinsInIt) {
   Play("girl is Nude_Win");
 }
 
+TEST_F(GirlTest, WhatSheIsGivenAtTheBathOutlastsHerWaitThere) {
+  const auto bathroom = R"(
+    tub: {prefab: Bathtup, at: [2, -1],
+      Bathtup: {list_StatusWithCases: [[HasWater, Test, IdleNearBathtupWithTest, L1]]}},
+    spout: {prefab: TapWater, at: [5, -1],
+      TapWater: {listAction: [[TakeBathtup], [IdleNearBathtup]]}},
+    console: {prefab: PlayStation, at: [-4, -1], PlayStation: {listAction: [[Sit_PlayStation]]}})";
+  for (const char* script :
+       {"tap spout; girl is TakeBathtup; wait 2.1; girl is IdleNearBathtup",
+        "tap spout; tap console; girl is Sit_PlayStation; wait 2.1; girl is Sit_PlayStation",
+        "tap spout; drop Test tub; girl is IdleNearBathtupWithTest; wait 2.1;"
+        "girl is IdleNearBathtupWithTest; game is Finding"}) {
+    Room(bathroom, kScript);
+    Play(script);
+  }
+}
+
 TEST_F(GirlTest, AMissingRowOrEntryIsLoggedAndPlayGoesOn) {
   Room("");
   Girl().ChangeAnim(TakeBathtup);

@@ -117,6 +117,8 @@ class Friend_0 : public Chaser<Friend_0State> {
   Routine DelayMoveSeePicture2() {
     statusCur = Stand_SeePicture2;
     co_await NextFixedStep();
+    // A sock given in that step has felled him, and his fall puts him in his place.
+    if (!Is(Stand_SeePicture2)) co_return;
     ChangeAnim();
     SetPos();
   }
