@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/look.h"
 #include "engine/draw/painter.h"
@@ -76,6 +78,31 @@ TEST_F(PuppetTest, AChangeOfStateBlendsOnlyWhenItIsWatched) {
   Frames(1);
   EXPECT_NEAR(Drawn("skins/girl/head")->y, standing, 5);
   EXPECT_FALSE(Drawn("items/Test"));
+}
+
+TEST_F(PuppetTest, OnlyARidersLegsAreDrawnOverTheOneWhoCarriesHim) {
+  Spawn(
+      "{Puppet: {skin: mother, layer: Player}, children: {rider: {at: [-0.4, 1.5], z: 0.01,"
+      " Puppet: {skin: girl, layer: Player, clip: ride_shoulders, legs_nearer: 0.02}}}}");
+  std::vector<std::string> order;
+  for (const Stroke& stroke : painter.PaintWorld()) {
+    if (stroke.picture) order.push_back(stroke.picture->address);
+  }
+  const auto first = [&](std::string_view address) {
+    return std::ranges::find(order, address) - order.begin();
+  };
+  const auto isCarrier = [](const std::string& address) {
+    return address.starts_with("skins/mother/");
+  };
+  const auto carrierStarts = std::ranges::find_if(order, isCarrier) - order.begin();
+  const auto carrierEnds = order.rend() - std::find_if(order.rbegin(), order.rend(), isCarrier);
+
+  for (const char* part : {"skins/girl/torso_lap", "skins/girl/head"})
+    EXPECT_LT(first(part), carrierStarts) << part;
+  for (const char* part : {"skins/girl/thigh", "skins/girl/shin"}) {
+    EXPECT_GE(first(part), carrierEnds) << part;
+    EXPECT_LT(first(part), std::ssize(order)) << part;
+  }
 }
 
 TEST_F(PuppetTest, HopsAfterItsObjectButNotFromOffScreen) {

@@ -42,10 +42,12 @@ void Figure::Draw(std::span<const Asset<Picture>> alsoWorn, bool blinking) const
   Surroundings(false);
   Part(*skin_.hairBack, bones_.head);
   if (!pose_.front) Arm(kFar);
+  painter_.Nearer(look_.legsNearer);
   for (const Side side : {kFar, kNear}) {
     Part(*skin_.thigh, bones_.thigh[side]);
     Part(*skin_.shin, bones_.shin[side]);
   }
+  painter_.Nearer(0);
   Part(pose_.lap ? *skin_.torsoLap : *skin_.torso, bones_.torso);
   Part(*skin_.head, bones_.head);
   Face(blinking);

@@ -69,6 +69,7 @@ bool Look::Declare(Fields& f) {
   given |= f.Optional("fx", effects);
   given |= f.Optional(FIELD(shift));
   given |= f.Optional(FIELD(seat));
+  given |= f.Optional("legs_nearer", legsNearer);
   given |= f.Optional(FIELD(turn));
   given |= f.Optional(FIELD(hidden));
   given |= f.Optional(FIELD(shadow));

@@ -63,6 +63,9 @@ struct Look {
   Asset<Picture> bubble;
   Vec2 shift;
   std::optional<float> seat;
+  /// How much nearer than the rest the legs are drawn, in depth: a rider's hang down over the one
+  /// who carries him, though he sits behind her head.
+  float legsNearer = 0;
   bool turn = false, hidden = false, shadow = true;
 };
 

@@ -54,6 +54,10 @@ void Painter::SortAs(Layer layer, int order) {
                                  : Stroke::Rank{layer, order, -context_.z};
 }
 
+void Painter::Nearer(float by) {
+  if (rank_.layer != Layer::Canvas) rank_.nearness = by - context_.z;
+}
+
 bool Painter::Mirrors(const Affine& place) const {
   const Affine m = context_.toWorld * place;
   return m.x.x * m.y.y < m.x.y * m.y.x;

@@ -56,6 +56,8 @@ class Painter {
 
   /// Where the strokes that follow belong. On a canvas, widgets need not call it.
   void SortAs(Layer layer, int order);
+  /// Sorts the strokes that follow as if their object were `by` nearer; 0 puts it back.
+  void Nearer(float by);
 
   /// `place` takes the picture's own pixels into the object's space.
   void Draw(const Picture& picture, const Affine& place, Color color = {});
