@@ -96,7 +96,8 @@ NAMED_ENUM(EventID, None, OnWin, OnLose, OnMoveToHide, OnSitReadNewspaper, MamaM
            BabaLookRocketFly, FanWithBadSock, GrandPaWalkCoverNose, HangerDrop, BigCarpetOpen,
            GreenBoySitEatHumburger, BabaStandScare, Friend_0MoveSeePicture2, Friend_0Fainting,
            CallMedicalStaff, Friend_0IntoBed, TVHasSexyCD, MamaPinchEars, MamaHitDummyButt,
-           ShineRunBack, MamaRunBack, HasWater, CallNewFan, DogRunAngry, DogBowlHasFood, BackMenu);
+           ShineRunBack, MamaRunBack, HasWater, CallNewFan, DogRunAngry, DogBowlHasFood, BackMenu,
+           MamaTakesTest);
 
 /// The sound effects, named as their files are.
 NAMED_ENUM(Clip, win, lose, collect_Item, Test_miss, UI_Tap, tink, Angryfemalewhirr, Hey, wiz,

@@ -34,7 +34,15 @@ class WithState : public Base {
     for (const auto& row : listPos) this->level().ExpectStep(*this, row.idPos);
   }
 
-  void Start() override { ChangeAnim(); }
+  void Start() override {
+    ChangeAnim();
+    if (emptied.empty()) return;
+    this->Listen(EventID::MamaTakesTest, [this] {
+      for (const auto& [from, to] : emptied) {
+        if (Is(from)) return Become(to);
+      }
+    });
+  }
 
   /// Applies the first row of `drops` that fits.
   void ShowTest() override {
@@ -126,6 +134,8 @@ class WithState : public Base {
   std::vector<Look> looks;
   std::vector<Change<EnumObject>> drops;
   std::vector<Change<EnumAction>> touches;
+  /// What a state whose picture shows the test becomes when the searcher takes it.
+  std::vector<std::pair<State, State>> emptied;
   std::vector<PosAction<State>> listPos;
   bool flagCollisionMama = false;
 

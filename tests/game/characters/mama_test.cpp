@@ -51,6 +51,12 @@ TEST_F(MamaTest, EveryActionLeadsWhereItShould) {
   EXPECT_EQ(std::ssize(performed), CountOf<EnumAction>());
 }
 
+TEST_F(MamaTest, WhatSheFindsIsNoLongerDrawnWhereItWasHidden) {
+  Search("S1: [[0, -2], [FoundTest]], S2: [[2, -2], [CareCat]]", "Fail",
+         "sofa: {prefab: Sofa, at: [6, 0], Sofa: {statusCur: IdleHasTest}}");
+  Play("sofa looks HasTest; wait 5.3; game is GameLose; sofa looks Idle");
+}
+
 TEST_F(MamaTest, SheTakesEachActionOfEachWaypointInTurnAndThenStands) {
   Search("S1: [[3, -1], [FindSit, FindSit, TurnFace, MoveFront], S2], S2: [[-2, -3], [FindStand]]");
   Play(R"(wait 1.9; mama is FindSit; mama at 3 -1; wait 0.2; mama is TurnFace;

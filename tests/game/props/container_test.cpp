@@ -26,7 +26,8 @@ TEST_F(RoomTest, CockroachKeepsTheTestInTheSnackCupboard) {
   PlayAll({
       {locker,
        "touch FindStand it; it.sticker shown; tap it; drop Test it; it is CloseHasTest;"
-       "touch FindStand it; it.test shown; it.sticker hidden; wait 1; it.test hidden"},
+       "it looks ShutOnTest; touch FindStand it; it.test shown; it.sticker hidden; wait 1;"
+       "it.test hidden"},
       {locker,
        "tap it; drop Cockroach it; drop Test it; it.test shown; wait 1; it.cockroach hidden;"
        "touch FindStand it; wait 1; it is OpenHasCockroachTest; it.test shown; it.cockroach shown"},

@@ -33,13 +33,35 @@ TEST_F(RoomTest, PlacesSearchedStanding) {
   });
 }
 
+TEST_F(RoomTest, APlaceThatShowsTheTestEmptiesWhenMumTakesIt) {
+  const std::string pot = R"(it: {prefab: Pot, Pot: {list_StatusWithCases:
+    [[HasWater, Curry], [HasWater, Test], [HasCari, Test], [HasCariVegetable, Test]]}})";
+  PlayAll({
+      {pot, "drop Test it; it looks HasTest; post MamaTakesTest; wait 0.1; it looks Water"},
+      {pot,
+       "drop Curry it; drop Test it; it looks CurryTest; post MamaTakesTest; wait 0.1; it looks "
+       "Curry"},
+      {"it: {prefab: Sofa, Sofa: {list_StatusWithCases: [[Idle, Test]]}}",
+       "drop Test it; it looks HasTest; post MamaTakesTest; wait 0.1; it looks Idle"},
+      {"it: {prefab: Sofa, Sofa: {list_StatusWithCases: [[Idle, Test, Sleep]]}}",
+       "drop Test it; it is IdleHasShineAsleep; it looks Idle"},
+      {"it: {prefab: Blender, Blender: {list_StatusWithCases: [[Idle, Test]]}}",
+       "drop Test it; it looks HasTest; post MamaTakesTest; wait 0.1; it looks Idle"},
+      {"it: {prefab: Bonfire, Bonfire: {list_StatusWithCases: [[Idle, Test]]}}",
+       "drop Test it; it looks HasTest; post MamaTakesTest; wait 0.1; it looks Unlit"},
+  });
+}
+
 TEST_F(RoomTest, PlacesSearchedCrouching) {
   const std::string locker =
       "it: {prefab: SmallLocker, SmallLocker: {list_StatusWithCases:"
       " [[Close, Glue], [Close, Test], [CloseWithSticky, Test]]}}";
   PlayAll({
-      {locker, "drop Test it; wait 1.1; touch Sit_FindTurnFace it; it is Open"},
-      {locker, "drop Glue it; drop Test it; touch Sit_FindTurnFace it; it is CloseWithStickyTest"},
+      {locker,
+       "drop Test it; wait 1.1; it looks ShutOnTest; touch Sit_FindTurnFace it; it is Open"},
+      {locker,
+       "drop Glue it; drop Test it; it looks GluedOnTest; touch Sit_FindTurnFace it;"
+       "it is CloseWithStickyTest"},
       {"it: {prefab: Safe, Safe: {list_StatusWithCases: [[Close, Test]]}}",
        "drop Test it; it.test shown; wait 0.6; it is Close; touch FindSit it; it.test shown;"
        "wait 1.1; it.test hidden; it is Open"},

@@ -155,6 +155,7 @@ void Mama::EnterRemoveGlue() { RemoveLock(&Wardrobe::sprGlue); }
 /// There is only one test: now that she holds it up, no prop may go on showing it.
 void Mama::TakeTest() {
   Manager().objTest->SetActive(false);
+  PostEvent(EventID::MamaTakesTest);
   const Asset<Picture> test = ObjectPooling::GetSpriteObject(EnumObject::Test);
   level().object().ForEachInTree([&](const Object& thing) {
     Sprite* sprite = thing.Get<Sprite>();

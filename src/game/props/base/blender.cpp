@@ -2,14 +2,17 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(BlenderState, None, Idle, Swing, SwingApple);
+NAMED_ENUM(BlenderState, None, Idle, Swing, SwingApple, HasTest);
 
 /// Makes juice of an apple, and nothing at all of the test.
 class Blender : public ReactiveProp<BlenderState> {
   using enum BlenderState;
 
  public:
-  Blender() { looks = {{Idle, 1}, {Swing, 2}}; }
+  Blender() {
+    looks = {{Idle, 1}, {Swing, 2}, {HasTest, 3}};
+    emptied = {{HasTest, Idle}};
+  }
 
  private:
   void Check() override {
@@ -18,7 +21,7 @@ class Blender : public ReactiveProp<BlenderState> {
   }
 
   void ShowTest() override {
-    if (tagCur == EnumObject::Test) Become(Idle);
+    if (tagCur == EnumObject::Test) Become(HasTest);
     if (tagCur == EnumObject::GoodApple) Become(Swing);
   }
 

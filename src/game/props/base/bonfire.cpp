@@ -2,7 +2,7 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(BonfireState, None, Idle, Burn);
+NAMED_ENUM(BonfireState, None, Idle, Burn, HasTest);
 
 /// A camp fire, waiting for the lighter.
 class Bonfire : public ReactiveProp<BonfireState> {
@@ -10,12 +10,14 @@ class Bonfire : public ReactiveProp<BonfireState> {
 
  public:
   Bonfire() {
-    looks = {{Idle, 1}, {Burn, 2}};
+    looks = {{Idle, 1}, {Burn, 2}, {HasTest, 3}};
+    emptied = {{HasTest, Idle}};
     forgets = Forgets::Never;
   }
 
  private:
   void ShowTest() override {
+    if (Dropped(Idle, EnumObject::Test)) return Become(HasTest);
     if (!Dropped(Idle, EnumObject::Lighter)) return;
     PlaySoundFX(Clip::burn);
     Become(Burn);

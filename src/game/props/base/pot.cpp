@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(PotState, None, HasWater, HasVegetable, HasCari, HasCariVegetable, HasTest);
+NAMED_ENUM(PotState, None, HasWater, HasVegetable, HasCari, HasCariVegetable, HasTest,
+           HasVegetableTest, HasCariTest);
 
 /// A pot of water. Curry and vegetables, in either order, make a stew too thick to see through.
 class Pot : public ReactiveProp<PotState> {
@@ -11,14 +12,20 @@ class Pot : public ReactiveProp<PotState> {
  public:
   Pot() {
     looks = {{HasWater, 1},
+             {HasTest, 2},
              {HasVegetable, 1, "Cook"},
              {HasCari, 2, "Cook"},
-             {HasCariVegetable, 3, "Cook"}};
+             {HasCariVegetable, 3, "Cook"},
+             {HasVegetableTest, 4, "Cook"},
+             {HasCariTest, 5, "Cook"}};
     drops = {{HasWater, EnumObject::Curry, HasCari},
              {HasVegetable, EnumObject::Curry, HasCariVegetable},
              {HasWater, EnumObject::Vegetable, HasVegetable},
              {HasCari, EnumObject::Vegetable, HasCariVegetable},
-             {HasWater, EnumObject::Test, HasTest}};
+             {HasWater, EnumObject::Test, HasTest},
+             {HasVegetable, EnumObject::Test, HasVegetableTest},
+             {HasCari, EnumObject::Test, HasCariTest}};
+    emptied = {{HasTest, HasWater}, {HasVegetableTest, HasVegetable}, {HasCariTest, HasCari}};
     forgets = Forgets::Never;
   }
 

@@ -12,7 +12,7 @@ class SmallLocker : public ReactiveProp<SmallLockerState> {
  public:
   SmallLocker() {
     looks = {
-        {Close, 1}, {CloseWithTest, 1}, {Open, 2}, {CloseWithSticky, 3}, {CloseWithStickyTest, 3}};
+        {Close, 1}, {CloseWithTest, 4}, {Open, 2}, {CloseWithSticky, 3}, {CloseWithStickyTest, 5}};
     drops = {{Close, EnumObject::Glue, CloseWithSticky},
              {CloseWithSticky, EnumObject::Test, CloseWithStickyTest}};
     touches = {{CloseWithTest, EnumAction::Sit_FindTurnFace, Open}};

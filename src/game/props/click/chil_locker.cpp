@@ -11,7 +11,7 @@ class ChilLocker : public ReactiveProp<ChilLockerState, ObjectToClick> {
 
  public:
   ChilLocker() {
-    looks = {{Lock, 1}, {Close, 2},       {CloseHasTest, 2},        {CloseHasCockroachTest, 2},
+    looks = {{Lock, 1}, {Close, 2},       {CloseHasTest, 4},        {CloseHasCockroachTest, 4},
              {Open, 3}, {OpenHasTest, 3}, {OpenHasCockroachTest, 3}};
   }
 
