@@ -48,7 +48,8 @@ TEST_F(PuppetTest, EverySkinAndEffectLoadsAndEveryClipMovesWithoutAJump) {
 }
 
 TEST_F(PuppetTest, ABadNameIsReportedWithItsLine) {
-  for (const std::string field : {"clip", "arms", "face", "hold", "wear", "fx", "think", "with"}) {
+  for (const std::string field :
+       {"clip", "arms", "face", "hold", "wear", "put_on", "fx", "think", "with"}) {
     try {
       Spawn("Puppet:\n  skin: girl\n  " + field + ": nonsense");
       ADD_FAILURE() << field;
@@ -78,6 +79,31 @@ TEST_F(PuppetTest, AChangeOfStateBlendsOnlyWhenItIsWatched) {
   Frames(1);
   EXPECT_NEAR(Drawn("skins/girl/head")->y, standing, 5);
   EXPECT_FALSE(Drawn("items/Test"));
+}
+
+TEST_F(PuppetTest, WhatALookPutsOnStaysOnOnceInTheLooksThatFollow) {
+  Assets::Get().Provide("animators/dressing",
+                        "{Plain: {when: {Pose: 1}, clip: stand},"
+                        " Masked: {when: {Pose: 2}, clip: worried, put_on: respirator},"
+                        " Cheering: {when: {Pose: 3}, clip: cheer},"
+                        " Still: {when: {Pose: 4}, clip: stand, wear: [respirator, halo]}}");
+  const auto worn = [&](std::string_view address) {
+    return std::ranges::count_if(painter.PaintWorld(), [&](const Stroke& stroke) {
+      return stroke.picture && stroke.picture->address == address;
+    });
+  };
+  Animator& animator =
+      *Spawn("{Puppet: {skin: girl, wear: bump}, Animator: dressing}").Get<Animator>();
+  Spawn("{at: [3, 0], Puppet: girl, Animator: dressing}").Get<Animator>()->SetInteger("Pose", 1);
+  for (const auto& [pose, respirators] :
+       std::initializer_list<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 1}, {4, 1}, {1, 1}}) {
+    SCOPED_TRACE(pose);
+    animator.SetInteger("Pose", pose);
+    Frames(1);
+    EXPECT_EQ(worn("wear/respirator"), respirators);
+    EXPECT_EQ(worn("wear/bump"), 1);
+    EXPECT_EQ(worn("wear/halo"), pose == 4 ? 1 : 0);
+  }
 }
 
 TEST_F(PuppetTest, OnlyARidersLegsAreDrawnOverTheOneWhoCarriesHim) {

@@ -55,7 +55,7 @@ Asset<Effect> Effect::Load(const std::string& name) {
 }
 
 bool Look::Declare(Fields& f) {
-  Yaml faceName, things, worn, effects;
+  Yaml faceName, things, worn, putOnNames, effects;
   bool given = f.Optional(FIELD(skin));
   given |= f.Optional(FIELD(clip));
   given |= f.Optional(FIELD(arms));
@@ -66,6 +66,7 @@ bool Look::Declare(Fields& f) {
   given |= f.Optional(FIELD(think));
   given |= f.Optional("with", things);
   given |= f.Optional("wear", worn);
+  given |= f.Optional("put_on", putOnNames);
   given |= f.Optional("fx", effects);
   given |= f.Optional(FIELD(shift));
   given |= f.Optional(FIELD(seat));
@@ -84,6 +85,7 @@ bool Look::Declare(Fields& f) {
   }
   for (const Yaml& thing : OneOrMore(things)) with.push_back(Parse<Accessory>(thing));
   for (const Yaml& name : OneOrMore(worn)) wear.push_back(LoadNamed<Picture>(name, "wear/"));
+  for (const Yaml& name : OneOrMore(putOnNames)) putOn.push_back(LoadNamed<Picture>(name, "wear/"));
   for (const Yaml& name : OneOrMore(effects)) fx.push_back(LoadNamed<Effect>(name));
   return true;
 }

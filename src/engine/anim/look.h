@@ -59,6 +59,8 @@ struct Look {
   Accessory hold, other, think;
   std::vector<Accessory> with;
   std::vector<Asset<Picture>> wear;
+  /// Worn from this look on, in every look that follows, as if the `Puppet` itself wore them.
+  std::vector<Asset<Picture>> putOn;
   std::vector<Asset<Effect>> fx;
   Asset<Picture> bubble;
   Vec2 shift;

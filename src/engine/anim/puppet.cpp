@@ -1,5 +1,7 @@
 #include "engine/anim/puppet.h"
 
+#include <algorithm>
+
 #include "engine/anim/figure.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
@@ -71,6 +73,8 @@ void Puppet::Declare(Fields& f) {
   auto look = std::make_shared<Look>();
   look->Declare(f);
   if (!look->skin) f.source().Fail("expected the name of a skin");
+  worn_ = look->wear;
+  worn_.insert(worn_.end(), look->putOn.begin(), look->putOn.end());
   look_ = own_ = std::move(look);
   Drawing::Declare(f);
 }
@@ -84,6 +88,9 @@ void Puppet::Show(Asset<Look> look) {
   // A walk keeps its step when only the face or the load changes.
   const bool carriesOn = look_ && look->clip == look_->clip && look->clip->repeat == 0u &&
                          look->arms == look_->arms && look->speed == look_->speed;
+  for (const Asset<Picture>& thing : look->putOn) {
+    if (std::ranges::count(worn_, thing) == 0) worn_.push_back(thing);
+  }
   look_ = std::move(look);
   shownAt_ = TimeOn(layer);
   if (!carriesOn) clipStartedAt_ = shownAt_;
@@ -123,9 +130,13 @@ void Puppet::Draw(Painter& painter) const {
   const Figure figure(painter, skin, *look_, pose, color, toWorld.Inverse().Direction(lag), age);
   if (look_->shadow) figure.DrawShadow(layer == Layer::Canvas ? layer : Layer::Floor);
   painter.SortAs(layer, order);
+  // What it always wears goes under what this look wears, and never twice.
+  std::vector<Asset<Picture>> alsoWorn;
+  for (const Asset<Picture>& thing : worn_) {
+    if (std::ranges::count(look_->wear, thing) == 0) alsoWorn.push_back(thing);
+  }
   // A blink is left out of a lone picture, where it would look like sleep.
-  figure.Draw(look_ == own_ ? std::span<const Asset<Picture>>() : own_->wear,
-              (isWatched || layer == Layer::Canvas) && IsBlinking(ownTime));
+  figure.Draw(alsoWorn, (isWatched || layer == Layer::Canvas) && IsBlinking(ownTime));
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/content/assets.h"
 #include "engine/draw/graphic.h"
@@ -8,6 +9,7 @@
 namespace tarnwick {
 
 struct Look;
+class Picture;
 struct Skin;
 
 /// A cut-out character, facing right, with the object's origin between its feet.
@@ -31,6 +33,8 @@ class Puppet : public Drawing {
   /// The look it was given in content. Its skin and what it wears carry over to the others.
   Asset<Look> own_;
   Asset<Look> look_;
+  /// What its own look wears, and what any look since has put on.
+  std::vector<Asset<Picture>> worn_;
   double shownAt_ = 0, clipStartedAt_ = 0;
   /// What the last frames drew, to smooth the next. Drawing updates it.
   std::unique_ptr<Motion> motion_;
