@@ -105,6 +105,16 @@ TEST_F(GirlTest, SheAnswersOneTapAndWearsOneThing) {
   Play("wait 0.1; tap girl; girl is Sit_PlayPiano");
 }
 
+TEST_F(GirlTest, MaskedOrAtTheDummySheHidesInThePoseSheSharesWithAnotherAction) {
+  Manager().ChooseCase(IDListStep::L1);
+  Girl().ChangeAnim(MoveToHide_WithMask);
+  Play("wait 0.1; girl looks HideTest; wait 1.2; girl looks Wait_WithMask");
+  Reset();
+  Manager().ChooseCase(IDListStep::L1);
+  Girl().ChangeAnim(Nude_HideTest);
+  Play("wait 0.1; girl looks Nude_WearTourpee; blocked; wait 1.2; girl looks Nude_Wait");
+}
+
 TEST_F(GirlTest, InHerTracksuitSheHidesWaitsAndWinsInIt) {
   Manager().ChooseCase(IDListStep::L1);
   Girl().ChangeAnim(Nude_FindPosHide);
