@@ -54,8 +54,12 @@ void TextureCache::Request(const Picture& picture, int width) {
   Slot(picture, width);
   const auto surface = std::make_shared<sdl::Owned<SDL_Surface>>();
   const Asset<Picture> held = picture.shared_from_this();
+  // The pixels go as soon as they are uploaded: a whole load's worth can be delivered at once.
   Jobs::Get().Submit([=] { *surface = Rasterise(*held, width); },
-                     [=, this] { Store(*held, width, surface->get()); });
+                     [=, this] {
+                       Store(*held, width, surface->get());
+                       surface->reset();
+                     });
 }
 
 void TextureCache::Prepare(const Asset<Picture>& picture) {
