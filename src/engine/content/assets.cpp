@@ -113,4 +113,9 @@ void Assets::ReleaseUnused() {
   }
 }
 
+void Assets::ReleaseAllUnused() {
+  std::erase_if(store_->loaded,
+                [](const auto& entry) { return entry.second.asset.use_count() == 1; });
+}
+
 }  // namespace tarnwick

@@ -44,6 +44,8 @@ class Assets : public Service<Assets> {
   /// Frees what has gone unused since the call before. The delay lets a retried level keep its
   /// pictures.
   void ReleaseUnused();
+  /// Frees at once whatever is unused, for when all that is wanted next has been loaded.
+  void ReleaseAllUnused();
 
  private:
   Asset<void> Cached(const std::type_info& type, const std::string& address,

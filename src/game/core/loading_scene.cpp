@@ -1,6 +1,7 @@
 #include "game/core/loading_scene.h"
 
 #include "base/log.h"
+#include "engine/content/assets.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
 #include "engine/core/application.h"
@@ -76,7 +77,14 @@ Routine LoadingScene::LoadScene(std::string sceneName, Scenes::Mode mode) {
 
   const auto loading = Scenes::Get().Load(sceneName, mode);
   loading->allowActivation = false;
+  bool released = false;
   while (!loading->isDone) {
+    // Once the scene is built, after the level's parts, what the last level left behind can go:
+    // now, before the new pictures arrive, and not a few seconds later on top of them.
+    if (!released && loading->progress > 0) {
+      released = true;
+      Assets::Get().ReleaseAllUnused();
+    }
     sliderProgress->fillAmount = loading->progress;
     // The level appears in the same frame as its scene, so its props never start without it.
     if (loading->progress >= Loading::kReady && (!isLevel || Root().IsLevelReady())) {
