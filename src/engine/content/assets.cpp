@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <typeindex>
 
 #include "base/files.h"
@@ -24,6 +25,8 @@ struct Assets::Store {
   std::map<std::pair<std::type_index, std::string>, Loaded> loaded;
   std::mutex documentsMutex;
   std::map<std::string, Yaml> documents;
+  /// Those that `Provide` made, which no file can give back.
+  std::set<std::string> provided;
 };
 
 Assets::Assets(std::vector<std::string> folders) : store_(std::make_unique<Store>()) {
@@ -88,6 +91,7 @@ void Assets::Provide(const std::string& address, const std::string& text) {
   const Yaml document = Yaml::Parse(text, address + ".yaml");
   const std::lock_guard lock(store_->documentsMutex);
   store_->documents[address] = document;
+  store_->provided.insert(address);
 }
 
 Asset<void> Assets::Cached(const std::type_info& type, const std::string& address,
@@ -116,6 +120,10 @@ void Assets::ReleaseUnused() {
 void Assets::ReleaseAllUnused() {
   std::erase_if(store_->loaded,
                 [](const auto& entry) { return entry.second.asset.use_count() == 1; });
+  const std::lock_guard lock(store_->documentsMutex);
+  std::erase_if(store_->documents, [&](const auto& entry) {
+    return entry.second.IsLastCopy() && !store_->provided.contains(entry.first);
+  });
 }
 
 }  // namespace tarnwick

@@ -44,7 +44,8 @@ class Assets : public Service<Assets> {
   /// Frees what has gone unused since the call before. The delay lets a retried level keep its
   /// pictures.
   void ReleaseUnused();
-  /// Frees at once whatever is unused, for when all that is wanted next has been loaded.
+  /// Frees at once whatever is unused, for when all that is wanted next has been loaded. Parsed
+  /// documents go too, except those provided: what was built from them holds the parts it needs.
   void ReleaseAllUnused();
 
  private:

@@ -40,6 +40,9 @@ class Yaml {
   /// This value laid over `base`: maps are merged key by key, anything else replaces.
   Yaml Over(const Yaml& base) const;
 
+  /// Whether this is the last copy: nothing else holds the value, though parts of it may be held.
+  bool IsLastCopy() const { return node_.use_count() == 1; }
+
   /// "file:line"
   std::string Where() const;
   [[noreturn]] void Fail(std::string_view message) const;
