@@ -1,6 +1,7 @@
 #include "engine/draw/texture_cache.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -32,6 +33,16 @@ sdl::Owned<SDL_Surface> Rasterise(const Picture& picture, int width) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
+  // A texture's pixels are held in memory that the driver asks of malloc, and they come and go
+  // with the levels. Left to itself, malloc raises the size that earns a block its own mapping to
+  // the largest block freed so far; after the first level the pixels are carved from the heap,
+  // which returns memory only from its top, and the game keeps the most it ever had. A size that
+  // is set stays put, and then each large block goes back to the system when it is freed.
+  constexpr int kOwnMapping = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+}
 
 sdl::Owned<SDL_Texture> TextureCache::Upload(SDL_Surface* surface) {
   if (!surface) return nullptr;

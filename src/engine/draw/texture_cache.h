@@ -22,7 +22,7 @@ class TextureCache : public Service<TextureCache> {
     int64_t lastUsed = 0;
   };
 
-  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer& renderer);
 
   /// Starts rasterising a picture that has just been loaded, at the size it will most likely have.
   void Prepare(const Asset<Picture>& picture);
