@@ -1,3 +1,4 @@
+#include "engine/content/files_used.h"
 #include "engine/draw/sprite.h"
 #include "probe.h"
 
@@ -80,6 +81,24 @@ TEST_F(LoaderTest, AnObjectOverridesItsPrefabKeyByKey) {
   EXPECT_EQ(At("own.lid").localPosition, Vec3(0, 1, 5));
   EXPECT_TRUE(At("plain").Get<Probe>() && root->Find("plain.label") && root->Find("own.extra"));
   EXPECT_FALSE(At("own").Get<Probe>() || root->Find("own.label"));
+}
+
+TEST_F(LoaderTest, ReleasingAllUnusedFreesAtOnceWhatNothingHolds) {
+  Assets& assets = Assets::Get();
+  assets.Provide("prefabs/given", "tag: given");
+  const Asset<Picture> held = assets.Load<Picture>("ui/cell");
+  const std::weak_ptr<const Picture> unheld = assets.Load<Picture>("ui/wide_leaf");
+  assets.Document("prefabs/ui/round_button");
+  FilesUsed files;
+
+  assets.ReleaseAllUnused();
+  EXPECT_EQ(assets.Load<Picture>("ui/cell"), held);
+  EXPECT_TRUE(unheld.expired());
+  files.paths.clear();
+  assets.Document("prefabs/ui/round_button");
+  EXPECT_EQ(files.paths.size(), 1) << "a document that was let go is read again";
+  EXPECT_EQ(assets.Document("prefabs/given").Find("tag")->Text(), "given")
+      << "one that was provided has no file to come back from";
 }
 
 TEST_F(LoaderTest, SpotsFollowTheirOwnersPlaceButNotItsScaleOrHiding) {
