@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/look.h"
+#include "engine/content/files_used.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/particles.h"
 #include "support/engine_test.h"
@@ -45,6 +46,24 @@ TEST_F(PuppetTest, EverySkinAndEffectLoadsAndEveryClipMovesWithoutAJump) {
       }
     }
   }
+}
+
+TEST_F(PuppetTest, ReadingAheadParsesTheClipsUntilALibraryHoldsThem) {
+  FilesUsed files;
+  const auto clipsRead = [&] {
+    return std::ranges::count_if(files.paths, [](const std::string& path) {
+      return path.find("/puppets/clips/") != std::string::npos;
+    });
+  };
+  Assets::Get().Provide("prefabs/cast", "children: {girl: {Puppet: girl}}");
+  Prefetch("prefabs/cast");
+  EXPECT_GT(clipsRead(), 0);
+
+  Spawn("Puppet: girl");
+  Assets::Get().ReleaseAllUnused();
+  files.paths.clear();
+  Prefetch("prefabs/cast");
+  EXPECT_EQ(clipsRead(), 0) << "the library has all it needs of them";
 }
 
 TEST_F(PuppetTest, ABadNameIsReportedWithItsLine) {

@@ -1,6 +1,7 @@
 #include "engine/anim/clip.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/content/fields.h"
 
@@ -9,9 +10,19 @@ namespace {
 
 NAMED_ENUM(SideName, near, far);
 
+constexpr const char* kFolder = "puppets/clips";
+
+/// How many libraries there are, for the threads that read ahead. They come and go on the main one.
+std::atomic<int> librariesLoaded = 0;
+
 /// All the clip files together, so that any of them can build on a pose from any other.
 class Library {
  public:
+  Library() { ++librariesLoaded; }
+  ~Library() { --librariesLoaded; }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
   static Asset<Library> Load(const std::string& folder) {
     auto library = std::make_shared<Library>();
     std::map<std::string, Yaml> clips;
@@ -88,7 +99,7 @@ class Library {
   std::map<std::string, Yaml> poses_;
 };
 
-Asset<Library> LoadLibrary() { return Assets::Get().Load<Library>("puppets/clips"); }
+Asset<Library> LoadLibrary() { return Assets::Get().Load<Library>(kFolder); }
 
 /// The speed through a key between two slopes. A joint that turns back comes to rest there and one
 /// that carries on keeps moving, so a curve never swings past its keys.
@@ -104,6 +115,12 @@ Asset<PuppetClip> PuppetClip::Load(const std::string& name) {
   if (found == library->clips.end())
     throw ContentError("there is no clip '" + name + "' under puppets/clips/");
   return {library, &found->second};
+}
+
+void PuppetClip::ReadAhead() {
+  // Once made, the library holds what it needs of them.
+  if (librariesLoaded > 0) return;
+  for (const std::string& file : Assets::Get().List(kFolder, ".yaml")) Assets::Get().Document(file);
 }
 
 std::vector<std::string> PuppetClip::Names() {

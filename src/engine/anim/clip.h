@@ -16,6 +16,8 @@ struct PuppetClip {
   static Asset<PuppetClip> Load(const std::string& name);
   /// Of every clip there is, sorted.
   static std::vector<std::string> Names();
+  /// Parses the clips' files ahead of the first `Load`. Safe on any thread.
+  static void ReadAhead();
 
   Pose Sample(double time, const Physique& physique) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/clip.h"
 #include "engine/anim/figure.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
@@ -68,6 +69,13 @@ REGISTER(Puppet);
 
 Puppet::Puppet() : motion_(std::make_unique<Motion>()) {}
 Puppet::~Puppet() = default;
+
+void Puppet::Prefetch(const Yaml&) {
+  PuppetClip::ReadAhead();
+  for (const char* file : {"puppets/skins", "puppets/builds", "puppets/effects"}) {
+    Assets::Get().Document(file);
+  }
+}
 
 void Puppet::Declare(Fields& f) {
   auto look = std::make_shared<Look>();

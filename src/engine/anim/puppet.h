@@ -19,6 +19,8 @@ class Puppet : public Drawing {
  public:
   Puppet();
   ~Puppet() override;
+  /// The clips, skins and effects, which every puppet may come to need.
+  static void Prefetch(const Yaml& fields);
   void Declare(Fields& f) override;
   void OnEnable() override;
   void Draw(Painter& painter) const override;

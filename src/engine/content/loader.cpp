@@ -29,17 +29,20 @@ Yaml WithPrefab(const Yaml& description, int depth) {
   return description.Over(WithPrefab(base, depth + 1));
 }
 
+bool NamesClass(const std::string& key) {
+  return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+}
+
 void PrefetchTree(const Yaml& description, int depth, int& budget) {
   const Yaml whole = WithPrefab(description, depth);
+  for (const auto& [key, fields] : whole.Entries()) {
+    if (NamesClass(key.Text())) registry::Prefetch(key.Text(), fields);
+  }
   const Yaml* children = whole.Find("children");
   if (!children) return;
   for (const auto& child : children->Entries()) {
     if (--budget > 0) PrefetchTree(child.value, depth + 1, budget);
   }
-}
-
-bool NamesClass(const std::string& key) {
-  return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
 }
 
 /// "name: ~" takes away a component or a child that the prefab has.

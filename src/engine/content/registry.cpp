@@ -37,6 +37,11 @@ std::unique_ptr<Component> registry::Make(std::string_view name) {
   return found == Classes().end() ? nullptr : found->second.make();
 }
 
+void registry::Prefetch(std::string_view name, const Yaml& fields) {
+  const auto found = Classes().find(name);
+  if (found != Classes().end() && found->second.prefetch) found->second.prefetch(fields);
+}
+
 std::vector<std::string_view> registry::ClassNames() {
   std::vector<std::string_view> names;
   for (const auto& [name, entry] : Classes()) names.push_back(name);

@@ -52,6 +52,8 @@ namespace registry {
 struct Class {
   std::string_view name;
   std::unique_ptr<Component> (*make)();
+  /// Reads ahead, on any thread, the files that building one from `fields` will want.
+  void (*prefetch)(const Yaml& fields) = nullptr;
 };
 
 struct Method {
@@ -65,6 +67,8 @@ void Add(const Class& entry);
 void Add(const Method& entry);
 /// Null for a name that was never registered.
 std::unique_ptr<Component> Make(std::string_view name);
+/// What a class with a static `Prefetch(const Yaml&)` reads ahead. Safe on any thread.
+void Prefetch(std::string_view name, const Yaml& fields);
 std::vector<std::string_view> ClassNames();
 
 }  // namespace registry
@@ -82,8 +86,12 @@ struct Registration {
   };
 
   Registration(std::string_view name, std::initializer_list<Row> rows) {
-    registry::Add(registry::Class{
-        name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }});
+    registry::Class entry{name,
+                          []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+    if constexpr (requires(const Yaml& fields) { T::Prefetch(fields); }) {
+      entry.prefetch = &T::Prefetch;
+    }
+    registry::Add(entry);
     for (const Row& row : rows) {
       registry::Add(registry::Method{
           row.name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
