@@ -73,10 +73,11 @@ Routine LoadingScene::LoadScene(std::string sceneName, Scenes::Mode mode) {
     txtLevel->SetParameter("VALUE", LevelLabel(Root().levelCur));
   }
   txtLevel->object().SetActive(isLevel);
-  co_await NextFrame();
 
+  // Its first step comes in the next frame, after what was released has gone.
   const auto loading = Scenes::Get().Load(sceneName, mode);
-  loading->allowActivation = false;
+  // A level's scene waits for the level; any other shows as soon as it is ready.
+  loading->allowActivation = !isLevel;
   bool released = false;
   while (!loading->isDone) {
     // Once the scene is built, after the level's parts, what the last level left behind can go:
@@ -87,8 +88,8 @@ Routine LoadingScene::LoadScene(std::string sceneName, Scenes::Mode mode) {
     }
     sliderProgress->fillAmount = loading->progress;
     // The level appears in the same frame as its scene, so its props never start without it.
-    if (loading->progress >= Loading::kReady && (!isLevel || Root().IsLevelReady())) {
-      if (isLevel) Root().ShowLevel();
+    if (isLevel && loading->progress >= Loading::kReady && Root().IsLevelReady()) {
+      Root().ShowLevel();
       loading->allowActivation = true;
     }
     co_await NextFrame();

@@ -69,10 +69,13 @@ TEST_F(RestartTest, DamagedProgressStartsAfreshAndKeepsTheSettings) {
 
 using LoadingTest = GameTest;
 
-TEST_F(LoadingTest, TheMenuIsAskedForAfterHalfASecond) {
+TEST_F(LoadingTest, TheMenuIsAskedForAfterHalfASecondAndComesThreeFramesLater) {
+  // Without worker threads, as here, a load takes the same number of frames every time.
   pilot.Pass(0.5);
   EXPECT_FALSE(ObjectPooling::THIS);
-  pilot.Pass(0.3);
+  pilot.Frames(2);
+  EXPECT_FALSE(ObjectPooling::LoadingScene) << "it registers once the menu is up";
+  pilot.Frames(1);
   EXPECT_FALSE(ObjectPooling::LoadingScene->IsLoading());
 }
 
