@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/core/clock.h"
 #include "engine/core/jobs.h"
 #include "engine/draw/font.h"
 
@@ -13,7 +14,9 @@ namespace tarnwick {
 namespace {
 
 constexpr float kLargestTexture = 4096;
-constexpr int64_t kFramesKept = 240;
+constexpr double kSecondsKept = 4;
+
+double Now() { return Clock::Get().realTime; }
 
 int WidthAt(const Picture& picture, float scale) {
   const Vec2 size = picture.bounds.Size();
@@ -58,7 +61,7 @@ TextureCache::Raster& TextureCache::Slot(const Picture& picture, int width) {
 }
 
 void TextureCache::Store(const Picture& picture, int width, SDL_Surface* surface) {
-  Slot(picture, width) = {width, Upload(surface), true, frame_};
+  Slot(picture, width) = {width, Upload(surface), true, Now()};
 }
 
 void TextureCache::Request(const Picture& picture, int width) {
@@ -91,7 +94,7 @@ SDL_Texture* TextureCache::Of(const Picture& picture, float scale, bool exact) {
     Store(picture, width, Rasterise(picture, width).get());
     return Slot(picture, width).texture.get();
   }
-  best->lastUsed = frame_;
+  best->lastUsed = Now();
   SDL_Texture* texture = best->texture.get();
   // One at a time, or dragging the window's edge would queue every size on the way.
   if (!requested) Request(picture, width);
@@ -115,18 +118,19 @@ const TextureCache::Letters& TextureCache::Of(const Lettering& lettering, float 
     if (outline > 0) render(outline, letters.edge, letters.edgeArea);
     found = letters_.emplace(LettersKey{lettering.text, size, outline}, std::move(letters)).first;
   }
-  found->second.lastUsed = frame_;
+  found->second.lastUsed = Now();
   return found->second;
 }
 
 void TextureCache::EndFrame() {
-  if (++frame_ % kFramesKept != 0) return;
-  const int64_t stale = frame_ - kFramesKept;
+  if (Now() - lastSweep_ < kSecondsKept) return;
+  lastSweep_ = Now();
+  const double stale = Now() - kSecondsKept;
   std::erase_if(letters_, [&](const auto& entry) { return entry.second.lastUsed < stale; });
   for (auto& [picture, rasters] : pictures_) {
     if (rasters.empty()) continue;
     // The size drawn last stays, so that a picture still loaded never has to be waited for.
-    const int64_t newest = std::ranges::max_element(rasters, {}, &Raster::lastUsed)->lastUsed;
+    const double newest = std::ranges::max_element(rasters, {}, &Raster::lastUsed)->lastUsed;
     std::erase_if(rasters, [&](const Raster& raster) {
       return raster.ready && raster.lastUsed < std::min(stale, newest);
     });

@@ -19,7 +19,8 @@ class TextureCache : public Service<TextureCache> {
     sdl::Owned<SDL_Texture> fill, edge;
     /// In ems: letterings of different sizes can come to the same pixels.
     Rect fillArea, edgeArea;
-    int64_t lastUsed = 0;
+    /// Seconds on the real clock.
+    double lastUsed = 0;
   };
 
   explicit TextureCache(SDL_Renderer& renderer);
@@ -32,7 +33,8 @@ class TextureCache : public Service<TextureCache> {
   /// stands in while the right one is made on another thread.
   SDL_Texture* Of(const Picture& picture, float scale, bool exact);
   const Letters& Of(const Lettering& lettering, float scale);
-  /// Frees the sizes and lines that have not been drawn for a while.
+  /// Frees the sizes and lines that have not been drawn for a few seconds, however few frames
+  /// were drawn in them.
   void EndFrame();
 
   /// The scale of a sprite in the room; 0 where there is no window to prepare for.
@@ -45,7 +47,7 @@ class TextureCache : public Service<TextureCache> {
     int width = 0;
     sdl::Owned<SDL_Texture> texture;
     bool ready = false;
-    int64_t lastUsed = 0;
+    double lastUsed = 0;
   };
   using LettersKey = std::tuple<std::string, int, int>;
 
@@ -57,7 +59,7 @@ class TextureCache : public Service<TextureCache> {
   SDL_Renderer& renderer_;
   std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
   std::map<LettersKey, Letters, std::less<>> letters_;
-  int64_t frame_ = 0;
+  double lastSweep_ = 0;
 };
 
 }  // namespace tarnwick
