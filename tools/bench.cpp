@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/audio/speakers.h"
 #include "engine/core/clock.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/texture_cache.h"
@@ -59,6 +60,9 @@ void Open(Pilot& pilot, int level) {
 void Tour(const Setup& setup, Report& report) {
   Playthrough game(setup.engine);
   Renderer renderer("Bench", BareLoop::kHeight);
+  // As the game does, so that its sounds are held as they would be; the driver plays nothing. The
+  // timed run goes without, like the bare loop beside it.
+  Speakers::Get().Open();
   game.pilot().WaitForLoad();
   std::pair<int64_t, int> busiest;
   for (const char* pass : {"first pass", "second pass", "third pass"}) {
@@ -142,6 +146,7 @@ void WinUndrawn(const Setup& setup, Report& report) {
 
 Report Bench(const Setup& setup) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   const Report tour = Apart([&](Report& report) { Tour(setup, report); });
   const int level = static_cast<int>(Figure(tour, "busiest"));
   const Report game = Apart([&](Report& report) { PlayInRealTime(setup, level, report); });
