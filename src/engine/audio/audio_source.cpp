@@ -78,10 +78,15 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::Sync() {
   if (channel_ >= 0) {
-    Speakers::Get().SetVolume(channel_, volume);
+    // Only on a change: each call locks the sound card, which decoding the music holds for a while.
+    if (volume != heardVolume_) {
+      heardVolume_ = volume;
+      Speakers::Get().SetVolume(channel_, volume);
+    }
     if (!IsPlaying() && Speakers::Get().HasFinished(channel_)) Stop();  // Others need the channel.
   } else if (IsPlaying()) {
     channel_ = Speakers::Get().Play(*playing_, loop, volume);
+    heardVolume_ = volume;
   }
 }
 

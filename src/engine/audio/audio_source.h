@@ -48,6 +48,8 @@ class AudioSource : public Component {
   Asset<AudioClip> playing_;
   double endsAt_ = 0;
   int channel_ = -1;
+  /// What the speakers were last told.
+  float heardVolume_ = 0;
 };
 
 }  // namespace tarnwick
