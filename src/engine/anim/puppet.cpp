@@ -84,6 +84,7 @@ void Puppet::Declare(Fields& f) {
   worn_ = look->wear;
   worn_.insert(worn_.end(), look->putOn.begin(), look->putOn.end());
   look_ = own_ = std::move(look);
+  Dress();
   Drawing::Declare(f);
 }
 
@@ -100,10 +101,19 @@ void Puppet::Show(Asset<Look> look) {
     if (std::ranges::count(worn_, thing) == 0) worn_.push_back(thing);
   }
   look_ = std::move(look);
+  Dress();
   shownAt_ = TimeOn(layer);
   if (!carriesOn) clipStartedAt_ = shownAt_;
   motion_->blendFrom.reset();
   if (motion_->drawnIn == Clock::Get().frame - 1) motion_->blendFrom = motion_->drawn;
+}
+
+void Puppet::Dress() {
+  // What it always wears goes under what this look wears, and never twice.
+  alsoWorn_.clear();
+  for (const Asset<Picture>& thing : worn_) {
+    if (std::ranges::count(look_->wear, thing) == 0) alsoWorn_.push_back(thing);
+  }
 }
 
 const Skin& Puppet::skin() const { return *(look_->skin ? look_ : own_)->skin; }
@@ -138,13 +148,8 @@ void Puppet::Draw(Painter& painter) const {
   const Figure figure(painter, skin, *look_, pose, color, toWorld.Inverse().Direction(lag), age);
   if (look_->shadow) figure.DrawShadow(layer == Layer::Canvas ? layer : Layer::Floor);
   painter.SortAs(layer, order);
-  // What it always wears goes under what this look wears, and never twice.
-  std::vector<Asset<Picture>> alsoWorn;
-  for (const Asset<Picture>& thing : worn_) {
-    if (std::ranges::count(look_->wear, thing) == 0) alsoWorn.push_back(thing);
-  }
   // A blink is left out of a lone picture, where it would look like sleep.
-  figure.Draw(alsoWorn, (isWatched || layer == Layer::Canvas) && IsBlinking(ownTime));
+  figure.Draw(alsoWorn_, (isWatched || layer == Layer::Canvas) && IsBlinking(ownTime));
 }
 
 }  // namespace tarnwick

@@ -32,11 +32,16 @@ class Puppet : public Drawing {
  private:
   struct Motion;
 
+  /// Works out `alsoWorn_` for the look now shown, once rather than in every frame.
+  void Dress();
+
   /// The look it was given in content. Its skin and what it wears carry over to the others.
   Asset<Look> own_;
   Asset<Look> look_;
   /// What its own look wears, and what any look since has put on.
   std::vector<Asset<Picture>> worn_;
+  /// Of those, what the look now shown does not wear itself.
+  std::vector<Asset<Picture>> alsoWorn_;
   double shownAt_ = 0, clipStartedAt_ = 0;
   /// What the last frames drew, to smooth the next. Drawing updates it.
   std::unique_ptr<Motion> motion_;
