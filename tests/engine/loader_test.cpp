@@ -21,7 +21,7 @@ TEST_F(LoaderTest, FaultsNameTheFileTheLineAndWhatWasExpected) {
   assets.Provide("animators/twice", "A: {when: {act: 1}}\nB: {when: {act: 1}}");
   assets.Provide("animators/astray", "A: {next: B}");
   const std::pair<std::string, std::string> cases[] = {
-      {"tag: x\nat: [1, 2", "spawned.yaml:2: end of sequence"},
+      {"tag: x\nat: [1, 2", "spawned.yaml:2: did not find expected ',' or ']'"},
       {"z: 1\nz: 2", "spawned.yaml:2: duplicate key 'z'"},
       {"z: 1\nplace: 2", "spawned.yaml:2: unknown key 'place'; expected one of at, z,"},
       {"z: 1\nNobody: {}", "spawned.yaml:2: unknown class 'Nobody'"},
@@ -46,7 +46,7 @@ TEST_F(LoaderTest, FaultsNameTheFileTheLineAndWhatWasExpected) {
       {"prefab: loop", "prefabs/loop.yaml:1: nested too deeply"},
       {"Animator: twice", "animators/twice.yaml:2: act = 1 already leads to A"},
       {"Animator: astray", "animators/astray.yaml:1: there is no state 'B'"},
-      {"at: &a [*a]", "spawned.yaml:1: too much nesting"},
+      {"at: &a [*a]", "spawned.yaml:1: no value before this is named &a"},
       {AliasBomb(), "too much nesting"},
       {std::string(100'000, '['), "spawned.yaml:1: "},
   };

@@ -1,9 +1,11 @@
 #include "engine/content/yaml.h"
 
 #include <fmt/core.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
 #include <set>
 
 namespace tarnwick {
@@ -19,45 +21,138 @@ struct Yaml::Node {
   bool isErasure = false;
 };
 
+/// Builds the first document of a text from the parser's events. A value under an anchor is built
+/// once and shared by its aliases.
 class Yaml::Converter {
  public:
-  explicit Converter(const std::string& file) : file_(std::make_shared<std::string>(file)) {}
+  Converter(const std::string& text, const std::string& file)
+      : file_(std::make_shared<std::string>(file)),
+        lastLine_(std::ranges::count(text, '\n') - (text.ends_with('\n') ? 1 : 0)) {
+    yaml_parser_initialize(&parser_);
+    yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
+                                 text.size());
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  ~Converter() {
+    if (held_) yaml_event_delete(&event_);
+    yaml_parser_delete(&parser_);
+  }
 
-  Yaml Convert(const YAML::Node& from, int depth) {
-    Node node{.file = file_, .line = std::max(from.Mark().line, 0) + 1};
-    // Aliases can make a short file endless.
-    if (depth > kDeepest || ++count_ > kMostValues) Yaml(node).Fail("too much nesting");
+  Yaml Document() {
+    Next();  // the start of the stream
+    if (Next() == YAML_STREAM_END_EVENT) return {};
+    Next();
+    return Value(0).value;
+  }
 
-    Yaml inherited;
-    if (from.IsScalar()) {
-      node.kind = Node::Kind::Scalar;
-      node.text = from.Scalar();
-    } else if (from.IsSequence()) {
+ private:
+  /// With how many values it took and how deep it goes, so that aliases cost what they stand for.
+  struct Built {
+    Yaml value;
+    int values = 1, height = 0;
+  };
+
+  yaml_event_type_t Next() {
+    if (held_) yaml_event_delete(&event_);
+    held_ = yaml_parser_parse(&parser_, &event_);
+    if (!held_) {
+      // At the end of the text the parser stands on a line after the last.
+      const auto line = std::min<size_t>(parser_.problem_mark.line, lastLine_);
+      std::string problem = parser_.problem ? parser_.problem : "unreadable";
+      if (parser_.context) problem += fmt::format(" {}", parser_.context);
+      throw ContentError(fmt::format("{}:{}: {}", *file_, line + 1, problem));
+    }
+    return event_.type;
+  }
+
+  /// Reads the value whose first event is the current one, and leaves its last event current.
+  Built Value(int depth) {
+    Node node{.file = file_, .line = static_cast<int>(event_.start_mark.line) + 1};
+    if (depth > kDeepest) Yaml(node).Fail("too much nesting");
+    if (event_.type == YAML_ALIAS_EVENT) {
+      const auto known = anchors_.find(Text(event_.data.alias.anchor));
+      if (known == anchors_.end()) {
+        Yaml(node).Fail(
+            fmt::format("no value before this is named &{}", Text(event_.data.alias.anchor)));
+      }
+      Count(node, known->second.values, depth + known->second.height);
+      return known->second;
+    }
+
+    // The event goes with the next one read.
+    std::string anchor;
+    const auto keep = [&](const yaml_char_t* name) {
+      if (name) anchor = Text(name);
+    };
+    Built built;
+    if (event_.type == YAML_SCALAR_EVENT) {
+      const auto& scalar = event_.data.scalar;
+      keep(scalar.anchor);
+      node.text.assign(reinterpret_cast<const char*>(scalar.value), scalar.length);
+      node.kind = scalar.plain_implicit && kNulls.contains(node.text) ? Node::Kind::Null
+                                                                      : Node::Kind::Scalar;
+      Count(node, 1, depth);
+      built.value = Yaml(std::move(node));
+    } else if (event_.type == YAML_SEQUENCE_START_EVENT) {
+      keep(event_.data.sequence_start.anchor);
       node.kind = Node::Kind::List;
-      for (const auto& item : from) node.items.push_back(Convert(item, depth + 1));
-    } else if (from.IsMap()) {
-      node.kind = Node::Kind::Map;
-      std::set<std::string_view> keys;
-      for (const auto& pair : from) {
-        Entry entry{Convert(pair.first, depth + 1), Convert(pair.second, depth + 1)};
-        const std::string& key = entry.key.Text();
-        if (!keys.insert(pair.first.Scalar()).second) {
-          entry.key.Fail(fmt::format("duplicate key '{}'", key));
-        }
-        if (key == "<<") {
-          inherited = entry.value;
-        } else {
-          node.entries.push_back(std::move(entry));
-        }
+      Count(node, 1, depth);
+      while (Next() != YAML_SEQUENCE_END_EVENT) node.items.push_back(Part(Value(depth + 1), built));
+      built.value = Yaml(std::move(node));
+    } else {
+      keep(event_.data.mapping_start.anchor);
+      built.value = Map(std::move(node), depth, built);
+    }
+    if (!anchor.empty()) anchors_[anchor] = built;
+    return built;
+  }
+
+  Yaml Map(Node node, int depth, Built& built) {
+    node.kind = Node::Kind::Map;
+    Count(node, 1, depth);
+    std::set<std::string> keys;
+    Yaml inherited;
+    while (Next() != YAML_MAPPING_END_EVENT) {
+      Yaml key = Part(Value(depth + 1), built);
+      Next();
+      Entry entry{std::move(key), Part(Value(depth + 1), built)};
+      if (!keys.insert(entry.key.Text()).second) {
+        entry.key.Fail(fmt::format("duplicate key '{}'", entry.key.Text()));
+      }
+      if (entry.key.Text() == "<<") {
+        inherited = entry.value;
+      } else {
+        node.entries.push_back(std::move(entry));
       }
     }
     return Yaml(std::move(node)).Over(inherited);
   }
 
- private:
+  /// Adds a part to what `whole` took.
+  static Yaml Part(Built part, Built& whole) {
+    whole.values += part.values;
+    whole.height = std::max(whole.height, part.height + 1);
+    return std::move(part.value);
+  }
+
+  /// Aliases of aliases can make a short file endless.
+  void Count(const Node& at, int values, int depth) {
+    count_ += values;
+    if (count_ > kMostValues || depth > kDeepest) Yaml(at).Fail("too much nesting");
+  }
+
+  static std::string Text(const yaml_char_t* text) { return reinterpret_cast<const char*>(text); }
+
   static constexpr int kDeepest = 64, kMostValues = 200'000;
+  static inline const std::set<std::string, std::less<>> kNulls = {"", "~", "null", "Null", "NULL"};
   std::shared_ptr<const std::string> file_;
+  yaml_parser_t parser_{};
+  yaml_event_t event_{};
+  size_t lastLine_;
+  bool held_ = false;
   int count_ = 0;
+  std::map<std::string, Built> anchors_;
 };
 
 Yaml::Yaml() {
@@ -68,11 +163,7 @@ Yaml::Yaml() {
 Yaml::Yaml(Node node) : node_(std::make_shared<const Node>(std::move(node))) {}
 
 Yaml Yaml::Parse(const std::string& text, const std::string& file) {
-  try {
-    return Converter(file).Convert(YAML::Load(text), 0);
-  } catch (const YAML::Exception& error) {
-    throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
-  }
+  return Converter(text, file).Document();
 }
 
 bool Yaml::IsNull() const { return node_->kind == Node::Kind::Null; }
