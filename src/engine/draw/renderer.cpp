@@ -1,7 +1,6 @@
 #include "engine/draw/renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -82,6 +81,7 @@ struct Renderer::Device {
     if (!renderer) Fail("cannot draw");
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     textures.emplace(*renderer);
+    disc = MakeDisc();
   }
 
   Affine ScreenToWindowPixels() const {
@@ -120,7 +120,7 @@ struct Renderer::Device {
       case Stroke::Shape::Rectangle:
         return Quad(nullptr, matrix, stroke.area, stroke.color);
       case Stroke::Shape::Ellipse:
-        return Ellipse(matrix, stroke.area, stroke.color);
+        return Quad(disc.get(), matrix, stroke.area, stroke.color);
       case Stroke::Shape::Picture: {
         const Rect& whole = stroke.picture->bounds;
         const Affine toTexture = Affine::Of(whole.min, 0, whole.Size()).Inverse();
@@ -153,27 +153,33 @@ struct Renderer::Device {
     SDL_RenderGeometry(renderer.get(), texture, corners, 4, kTriangles, 6);
   }
 
-  void Ellipse(const Affine& matrix, Rect area, Color color) const {
-    constexpr size_t kSides = 40;
-    std::array<SDL_Vertex, 3 * kSides> fan;
-    const auto vertex = [&](float radius, size_t side) {
-      const float angle = 2 * kPi * static_cast<float>(side) / kSides;
-      const Vec2 point =
-          matrix * (area.Centre() + area.Size() * Vec2{std::cos(angle), std::sin(angle)} * radius);
-      return SDL_Vertex{{point.x, point.y}, ToSdl(color), {}};
-    };
-    for (size_t side = 0; side < kSides; ++side) {
-      fan[3 * side] = vertex(0, 0);
-      fan[3 * side + 1] = vertex(0.5f, side);
-      fan[3 * side + 2] = vertex(0.5f, (side + 1) % kSides);
+  /// A disc to stretch ellipses from: one quad costs a software rasteriser far less than a fan of
+  /// thin triangles, and its edge is smooth.
+  sdl::Owned<SDL_Texture> MakeDisc() const {
+    constexpr int kSize = 64;
+    const sdl::Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) Fail("cannot make a disc");
+    for (int y = 0; y < kSize; ++y) {
+      auto* row =
+          reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < kSize; ++x) {
+        const float edge = kSize / 2.f - std::hypot(x + 0.5f - kSize / 2.f, y + 0.5f - kSize / 2.f);
+        const SDL_Color white = ToSdl(Color{1, 1, 1, std::clamp(edge, 0.f, 1.f)});
+        row[x] = SDL_MapRGBA(surface->format, white.r, white.g, white.b, white.a);
+      }
     }
-    SDL_RenderGeometry(renderer.get(), nullptr, fan.data(), fan.size(), nullptr, 0);
+    sdl::Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+    if (!texture) Fail("cannot make a disc");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
   }
 
   Video video;
   sdl::Owned<SDL_Window> window;
   sdl::Owned<SDL_Renderer> renderer;
   std::optional<TextureCache> textures;
+  sdl::Owned<SDL_Texture> disc;
   Painter painter;
 };
 
