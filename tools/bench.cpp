@@ -24,7 +24,7 @@ namespace {
 
 using meters::Milliseconds;
 
-constexpr int kSamples = 240;
+constexpr int kSamples = 240, kRounds = 5;
 constexpr double kFrameMilliseconds = Engine::kFrameSeconds * 1000;
 
 template <class T>
@@ -80,9 +80,33 @@ void Tour(const Setup& setup, Report& report) {
   Note(report, "peak", meters::PeakResidentMegabytes());
 }
 
-/// From launch to the end of one level, with worker threads and at the pace of a display.
-void PlayInRealTime(const Setup& setup, int level, Report& report) {
+/// From launch to the first frame on the screen, with worker threads as the game has them.
+void Launch(const Setup& setup, Report& report) {
   const double launch = Milliseconds();
+  Playthrough game(RealTimeOptions(setup.engine.assetFolders));
+  Renderer renderer("Bench", BareLoop::kHeight);
+  game.pilot().Frames(1);
+  Show(renderer);
+  Note(report, "first frame", Milliseconds() - launch);
+  Note(report, "sprites", SpritesOnScreen());
+}
+
+/// A frame of the level at rest, drawn and shown.
+void Draw(const Setup& setup, int level, Report& report) {
+  Playthrough game(setup.engine);
+  // Before the level, so that its pictures are made for the window.
+  Renderer renderer("Bench", BareLoop::kHeight);
+  game.pilot().EnterLevel(level);
+  game.Settle();
+  Note(report, "sprites", SpritesOnScreen());
+  Note(report, "frame", meters::Typical(kSamples, [&] {
+         game.pilot().Frames(1);
+         Show(renderer);
+       }));
+}
+
+/// From the menu to the end of one level, with worker threads and at the pace of a display.
+void PlayInRealTime(const Setup& setup, int level, Report& report) {
   Playthrough game(RealTimeOptions(setup.engine.assetFolders));
   Renderer renderer("Bench", BareLoop::kHeight);
   Pilot& pilot = game.pilot();
@@ -90,8 +114,6 @@ void PlayInRealTime(const Setup& setup, int level, Report& report) {
   Show(renderer);
   double last = Milliseconds();
   const double firstFrame = last;
-  Note(report, "first frame", firstFrame - launch);
-  Note(report, "first sprites", SpritesOnScreen());
 
   const auto present = [&] {
     Show(renderer);
@@ -113,14 +135,9 @@ void PlayInRealTime(const Setup& setup, int level, Report& report) {
   pilot.Pass(1);
   Note(report, "retry", framesFor([] { Manager().Button_Replay(); }));
   game.Settle();
-  Note(report, "sprites", SpritesOnScreen());
 
   pilot.onFrame = nullptr;
   Note(report, "step", meters::Typical(kSamples, [&] { pilot.Frames(1); }));
-  Note(report, "frame", meters::Typical(kSamples, [&] {
-         pilot.Frames(1);
-         Show(renderer);
-       }));
   const size_t allocations = meters::Allocations();
   pilot.Frames(kSamples);
   Note(report, "allocations", meters::Allocations() - allocations);
@@ -129,6 +146,19 @@ void PlayInRealTime(const Setup& setup, int level, Report& report) {
   const int stalls = TextureCache::Get().stalls;
   game.Follow(Playbook::Of(level).Win());
   Note(report, "stalls", TextureCache::Get().stalls - stalls);
+}
+
+void StartBare(const std::string& sprites, Report& report) {
+  const double launch = Milliseconds();
+  BareLoop loop(sprites);
+  Show(loop);
+  Note(report, "first frame", Milliseconds() - launch);
+}
+
+void DrawBare(const std::string& sprites, Report& report) {
+  BareLoop loop(sprites);
+  Note(report, "frame", meters::Typical(kSamples, [&] { Show(loop); }));
+  Note(report, "peak", meters::PeakResidentMegabytes());
 }
 
 void WinUndrawn(const Setup& setup, Report& report) {
@@ -151,37 +181,39 @@ Report Bench(const Setup& setup) {
   const int level = static_cast<int>(Figure(tour, "busiest"));
   const Report game = Apart([&](Report& report) { PlayInRealTime(setup, level, report); });
   const Report undrawn = Apart([&](Report& report) { WinUndrawn(setup, report); });
-  const Report bareStart = Apart([&](Report& report) {
-    const double launch = Milliseconds();
-    BareLoop loop(Noted(game, "first sprites"));
-    Show(loop);
-    Note(report, "first frame", Milliseconds() - launch);
-  });
-  const Report bare = Apart([&](Report& report) {
-    BareLoop loop(Noted(game, "sprites"));
-    Note(report, "frame", meters::Typical(kSamples, [&] { Show(loop); }));
-    Note(report, "peak", meters::PeakResidentMegabytes());
-  });
+  // Each beside a bare loop run just after it, a few times over, since other work on the machine
+  // comes and goes.
+  std::vector<double> firstFrames, bareFirstFrames, frames, bareFrames, barePeaks;
+  for (int round = 0; round < kRounds; ++round) {
+    const Report start = Apart([&](Report& report) { Launch(setup, report); });
+    const Report bareStart =
+        Apart([&](Report& report) { StartBare(Noted(start, "sprites"), report); });
+    const Report drawn = Apart([&](Report& report) { Draw(setup, level, report); });
+    const Report bare = Apart([&](Report& report) { DrawBare(Noted(drawn, "sprites"), report); });
+    firstFrames.push_back(Figure(start, "first frame"));
+    bareFirstFrames.push_back(Figure(bareStart, "first frame"));
+    frames.push_back(Figure(drawn, "frame"));
+    bareFrames.push_back(Figure(bare, "frame"));
+    barePeaks.push_back(Figure(bare, "peak"));
+  }
 
   Report report;
   const auto say = [&](const char* what, double figure, const std::string& beside = "") {
     report.Say(fmt::format("{:<40}{:>9.2f}  {}", what, figure, beside));
   };
-  const auto compare = [&](const char* what, const char* kind, const Report& ours,
-                           const Report& theirs) {
-    const double figure = Figure(ours, kind), yardstick = Figure(theirs, kind);
+  const auto compare = [&](const char* what, double figure, double yardstick) {
     say(what, figure,
         fmt::format("{:.2f} times the bare loop's {:.2f}", figure / yardstick, yardstick));
   };
-  compare("first frame, ms", "first frame", game, bareStart);
+  compare("first frame, ms", meters::Median(firstFrames), meters::Median(bareFirstFrames));
   say("from there to the menu, ms", Figure(game, "menu"));
-  compare("a frame, ms", "frame", game, bare);
+  compare("a frame, ms", meters::Median(frames), meters::Median(bareFrames));
   say("the game's own step, % of a frame", 100 * Figure(game, "step") / kFrameMilliseconds);
   say("allocations by a step at rest", Figure(game, "allocations") / kSamples);
   say("frames to open the level", Figure(game, "load"));
   say("frames to retry it", Figure(game, "retry"));
   say("pictures waited for while winning it", Figure(game, "stalls"));
-  compare("peak memory over all levels, MB", "peak", tour, bare);
+  compare("peak memory over all levels, MB", Figure(tour, "peak"), meters::Median(barePeaks));
   say("heap growth, first pass to third, MB",
       Figure(tour, "third pass") - Figure(tour, "first pass"));
   say("undrawn play, times real time", Figure(undrawn, "speed"));

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +31,11 @@ double Milliseconds() {
   return std::chrono::duration<double, std::milli>(now).count();
 }
 
+double Median(std::vector<double> figures) {
+  std::ranges::nth_element(figures, figures.begin() + figures.size() / 2);
+  return figures[figures.size() / 2];
+}
+
 double Typical(int runs, const std::function<void()>& work) {
   std::vector<double> times(runs);
   for (double& time : times) {
@@ -37,8 +43,7 @@ double Typical(int runs, const std::function<void()>& work) {
     work();
     time = Milliseconds() - start;
   }
-  std::ranges::sort(times);
-  return times[runs / 2];
+  return Median(std::move(times));
 }
 
 size_t Allocations() { return allocations; }
