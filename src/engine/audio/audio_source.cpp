@@ -1,8 +1,9 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 
-#include "base/files.h"
 #include "engine/audio/speakers.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
@@ -11,15 +12,28 @@
 namespace tarnwick {
 namespace {
 
-/// The sample count on the last page over the rate in the first: no decoding needed.
-std::optional<double> OggSeconds(const std::string& bytes) {
-  const size_t header = bytes.find("\x01vorbis"), lastPage = bytes.rfind("OggS");
+/// The sample count on the last page over the rate in the first: no decoding needed, and only
+/// the two ends of the file are read, since the music is long. A page holds at most 65307 bytes.
+std::optional<double> OggSeconds(const std::string& path) {
+  constexpr std::streamoff kHead = 4096, kTail = 65536;
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file.tellg();
+  if (!file || size < 0) return std::nullopt;
+  const auto read = [&](std::streamoff from, std::streamoff length) {
+    std::string bytes(std::min(length, size - from), '\0');
+    file.seekg(from);
+    file.read(bytes.data(), std::ssize(bytes));
+    return bytes;
+  };
+  const std::string head = read(0, kHead),
+                    tail = read(std::max<std::streamoff>(0, size - kTail), kTail);
+  const size_t header = head.find("\x01vorbis"), lastPage = tail.rfind("OggS");
   if (header == std::string::npos || lastPage == std::string::npos) return std::nullopt;
-  if (header + 16 > bytes.size() || lastPage + 14 > bytes.size()) return std::nullopt;
+  if (header + 16 > head.size() || lastPage + 14 > tail.size()) return std::nullopt;
   uint32_t rate = 0;
   uint64_t samples = 0;
-  std::memcpy(&rate, &bytes[header + 12], sizeof rate);
-  std::memcpy(&samples, &bytes[lastPage + 6], sizeof samples);
+  std::memcpy(&rate, &head[header + 12], sizeof rate);
+  std::memcpy(&samples, &tail[lastPage + 6], sizeof samples);
   if (rate == 0) return std::nullopt;
   return static_cast<double>(samples) / rate;
 }
@@ -31,10 +45,10 @@ REGISTER(AudioSource);
 Asset<AudioClip> AudioClip::Load(const std::string& address) {
   const auto path = Assets::Get().Locate("audio/" + address + ".ogg");
   if (!path) throw ContentError("there is no sound audio/" + address + ".ogg");
-  const auto seconds = OggSeconds(ReadFile(*path).value_or(""));
+  const auto seconds = OggSeconds(*path);
   if (!seconds) throw ContentError(*path + ": expected Ogg Vorbis");
-  auto clip = std::make_shared<AudioClip>(AudioClip{address, *seconds});
-  Speakers::Get().Decode(clip, *path);
+  auto clip = std::make_shared<AudioClip>(AudioClip{address, *path, *seconds});
+  Speakers::Get().Decode(clip);
   return clip;
 }
 
@@ -64,12 +78,12 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::Sync() {
   if (channel_ >= 0) {
-    // Only on a change: each call locks the sound card.
+    // Only on a change: each call locks the sound card, which decoding the music holds for a while.
     if (volume != heardVolume_) {
       heardVolume_ = volume;
-      Speakers::SetVolume(channel_, volume);
+      Speakers::Get().SetVolume(channel_, volume);
     }
-    if (!IsPlaying() && Speakers::HasFinished(channel_)) Stop();  // Others need the channel.
+    if (!IsPlaying() && Speakers::Get().HasFinished(channel_)) Stop();  // Others need the channel.
   } else if (IsPlaying()) {
     channel_ = Speakers::Get().Play(*playing_, loop, volume);
     heardVolume_ = volume;

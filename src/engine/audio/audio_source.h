@@ -10,14 +10,19 @@ struct Mix_Chunk;
 
 namespace tarnwick {
 
+/// The open file of a long clip, which is decoded from it as it plays.
+struct AudioStream;
+
 /// An Ogg Vorbis file under audio/.
 struct AudioClip {
   static Asset<AudioClip> Load(const std::string& address);
 
-  std::string address;
+  std::string address, path;
   double seconds = 0;
-  /// Arrives from another thread, and only where there are speakers.
+  /// Arrive from another thread, and only where there are speakers: the samples of a short clip,
+  /// or the stream of a long one.
   std::shared_ptr<Mix_Chunk> samples;
+  std::shared_ptr<AudioStream> stream;
 };
 
 /// Plays one clip at a time. Whether it is playing follows the clock and not the sound card, so a

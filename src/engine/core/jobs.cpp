@@ -1,5 +1,7 @@
 #include "engine/core/jobs.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -36,7 +38,12 @@ struct Jobs::Pool {
 
 Jobs::Jobs(int threads) : pool_(std::make_unique<Pool>()) {
   for (int i = 0; i < threads; ++i) {
-    pool_->threads.emplace_back([this](const std::stop_token& stop) { pool_->Serve(stop); });
+    pool_->threads.emplace_back([this](const std::stop_token& stop) {
+      pool_->Serve(stop);
+      // SDL keeps an error message for every thread that calls it, and frees it itself only for
+      // the threads it started.
+      SDL_TLSCleanup();
+    });
   }
 }
 
