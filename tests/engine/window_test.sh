@@ -54,6 +54,17 @@ eventually looks_right tall
 drag 240 1660 806 1180
 eventually counted hits 2
 
+# Out of sight it draws nothing and sleeps between frames, so it keeps little of a core busy.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+xdotool windowunmap --sync "$window"
+sleep 1
+before=$(cpu_ticks)
+sleep 2
+used=$(($(cpu_ticks) - before))
+((used < 2 * $(getconf CLK_TCK) / 10)) || fail "hidden, it kept a core busy for $used ticks of 200"
+xdotool windowmap --sync "$window"
+eventually looks_right shown
+
 stop "$game"
 counted clicks 2 && counted misses 1 || fail "something was counted that was not done"
 ! grep -q error "$log" || fail "errors were logged"
