@@ -32,8 +32,9 @@ double Milliseconds() {
 }
 
 double Median(std::vector<double> figures) {
-  std::ranges::nth_element(figures, figures.begin() + figures.size() / 2);
-  return figures[figures.size() / 2];
+  const auto middle = figures.begin() + std::ssize(figures) / 2;
+  std::ranges::nth_element(figures, middle);
+  return *middle;
 }
 
 double Typical(int runs, const std::function<void()>& work) {

@@ -157,15 +157,17 @@ struct Renderer::Device {
   /// thin triangles, and its edge is smooth.
   sdl::Owned<SDL_Texture> MakeDisc() const {
     constexpr int kSize = 64;
+    constexpr float kRadius = kSize / 2.f;
     const sdl::Owned<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) Fail("cannot make a disc");
-    for (int y = 0; y < kSize; ++y) {
-      auto* row =
-          reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < kSize; ++y, pixels += surface->pitch) {
+      auto* row = reinterpret_cast<Uint32*>(pixels);
       for (int x = 0; x < kSize; ++x) {
-        const float edge = kSize / 2.f - std::hypot(x + 0.5f - kSize / 2.f, y + 0.5f - kSize / 2.f);
-        const SDL_Color white = ToSdl(Color{1, 1, 1, std::clamp(edge, 0.f, 1.f)});
+        const Vec2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const float inside = kRadius - (pixel - Vec2{kRadius, kRadius}).Length();
+        const SDL_Color white = ToSdl(Color{1, 1, 1, std::clamp(inside, 0.f, 1.f)});
         row[x] = SDL_MapRGBA(surface->format, white.r, white.g, white.b, white.a);
       }
     }
