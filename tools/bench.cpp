@@ -80,15 +80,30 @@ void Tour(const Setup& setup, Report& report) {
   Note(report, "peak", meters::PeakResidentMegabytes());
 }
 
-/// From launch to the first frame on the screen, with worker threads as the game has them.
+/// As a display would: shows the frame, and waits out what is left of it.
+auto Paced(Renderer& renderer) {
+  return [&renderer, last = Milliseconds()]() mutable {
+    Show(renderer);
+    const double left = last + kFrameMilliseconds - Milliseconds();
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    last = Milliseconds();
+  };
+}
+
+/// From launch to the first frame on the screen, and on to the menu at the pace of a display, with
+/// worker threads as the game has them.
 void Launch(const Setup& setup, Report& report) {
   const double launch = Milliseconds();
   Playthrough game(RealTimeOptions(setup.engine.assetFolders));
   Renderer renderer("Bench", BareLoop::kHeight);
   game.pilot().Frames(1);
   Show(renderer);
-  Note(report, "first frame", Milliseconds() - launch);
+  const double firstFrame = Milliseconds();
+  Note(report, "first frame", firstFrame - launch);
   Note(report, "sprites", SpritesOnScreen());
+  game.pilot().onFrame = Paced(renderer);
+  game.pilot().WaitForLoad();
+  Note(report, "menu", Milliseconds() - firstFrame);
 }
 
 /// A frame of the level at rest, drawn and shown.
@@ -110,26 +125,14 @@ void PlayInRealTime(const Setup& setup, int level, Report& report) {
   Playthrough game(RealTimeOptions(setup.engine.assetFolders));
   Renderer renderer("Bench", BareLoop::kHeight);
   Pilot& pilot = game.pilot();
-  pilot.Frames(1);
-  Show(renderer);
-  double last = Milliseconds();
-  const double firstFrame = last;
-
-  const auto present = [&] {
-    Show(renderer);
-    const double left = last + kFrameMilliseconds - Milliseconds();
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
-    last = Milliseconds();
-  };
   const auto framesFor = [&](const std::function<void()>& work) {
     const auto start = Clock::Get().frame;
     work();
     pilot.WaitForLoad();
     return Clock::Get().frame - start;
   };
-  pilot.onFrame = present;
+  pilot.onFrame = Paced(renderer);
   pilot.WaitForLoad();
-  Note(report, "menu", Milliseconds() - firstFrame);
   pilot.Pass(1);
   Note(report, "load", framesFor([&] { Open(pilot, level); }));
   pilot.Pass(1);
@@ -142,11 +145,22 @@ void PlayInRealTime(const Setup& setup, int level, Report& report) {
   pilot.Frames(kSamples);
   Note(report, "allocations", meters::Allocations() - allocations);
 
-  pilot.onFrame = present;
+  pilot.onFrame = Paced(renderer);
   const int stalls = TextureCache::Get().stalls;
   game.Follow(Playbook::Of(level).Win());
   Note(report, "stalls", TextureCache::Get().stalls - stalls);
 }
+
+/// The game's figures beside the bare loop's.
+struct Pairs {
+  void Add(double figure, double yardstick) {
+    ours.push_back(figure);
+    bare.push_back(yardstick);
+    ratios.push_back(figure / yardstick);
+  }
+
+  std::vector<double> ours, bare, ratios;
+};
 
 void StartBare(const std::string& sprites, Report& report) {
   const double launch = Milliseconds();
@@ -182,38 +196,39 @@ Report Bench(const Setup& setup) {
   const Report game = Apart([&](Report& report) { PlayInRealTime(setup, level, report); });
   const Report undrawn = Apart([&](Report& report) { WinUndrawn(setup, report); });
   // Each beside a bare loop run just after it, a few times over, since other work on the machine
-  // comes and goes.
-  std::vector<double> firstFrames, bareFirstFrames, frames, bareFrames, barePeaks;
+  // comes and goes. The ratio is the median of those of the pairs.
+  Pairs firstFrames, frames, peaks;
+  std::vector<double> menus;
   for (int round = 0; round < kRounds; ++round) {
     const Report start = Apart([&](Report& report) { Launch(setup, report); });
     const Report bareStart =
         Apart([&](Report& report) { StartBare(Noted(start, "sprites"), report); });
     const Report drawn = Apart([&](Report& report) { Draw(setup, level, report); });
     const Report bare = Apart([&](Report& report) { DrawBare(Noted(drawn, "sprites"), report); });
-    firstFrames.push_back(Figure(start, "first frame"));
-    bareFirstFrames.push_back(Figure(bareStart, "first frame"));
-    frames.push_back(Figure(drawn, "frame"));
-    bareFrames.push_back(Figure(bare, "frame"));
-    barePeaks.push_back(Figure(bare, "peak"));
+    firstFrames.Add(Figure(start, "first frame"), Figure(bareStart, "first frame"));
+    menus.push_back(Figure(start, "menu"));
+    frames.Add(Figure(drawn, "frame"), Figure(bare, "frame"));
+    peaks.Add(Figure(tour, "peak"), Figure(bare, "peak"));
   }
 
   Report report;
   const auto say = [&](const char* what, double figure, const std::string& beside = "") {
     report.Say(fmt::format("{:<40}{:>9.2f}  {}", what, figure, beside));
   };
-  const auto compare = [&](const char* what, double figure, double yardstick) {
-    say(what, figure,
-        fmt::format("{:.2f} times the bare loop's {:.2f}", figure / yardstick, yardstick));
+  const auto compare = [&](const char* what, const Pairs& pairs) {
+    say(what, meters::Median(pairs.ours),
+        fmt::format("{:.2f} times the bare loop's {:.2f}", meters::Median(pairs.ratios),
+                    meters::Median(pairs.bare)));
   };
-  compare("first frame, ms", meters::Median(firstFrames), meters::Median(bareFirstFrames));
-  say("from there to the menu, ms", Figure(game, "menu"));
-  compare("a frame, ms", meters::Median(frames), meters::Median(bareFrames));
+  compare("first frame, ms", firstFrames);
+  say("from there to the menu, ms", meters::Median(menus));
+  compare("a frame, ms", frames);
   say("the game's own step, % of a frame", 100 * Figure(game, "step") / kFrameMilliseconds);
   say("allocations by a step at rest", Figure(game, "allocations") / kSamples);
   say("frames to open the level", Figure(game, "load"));
   say("frames to retry it", Figure(game, "retry"));
   say("pictures waited for while winning it", Figure(game, "stalls"));
-  compare("peak memory over all levels, MB", Figure(tour, "peak"), meters::Median(barePeaks));
+  compare("peak memory over all levels, MB", peaks);
   say("heap growth, first pass to third, MB",
       Figure(tour, "third pass") - Figure(tour, "first pass"));
   say("undrawn play, times real time", Figure(undrawn, "speed"));

@@ -23,6 +23,7 @@ TEST_F(LoaderTest, FaultsNameTheFileTheLineAndWhatWasExpected) {
   const std::pair<std::string, std::string> cases[] = {
       {"tag: x\nat: [1, 2", "spawned.yaml:2: did not find expected ',' or ']'"},
       {"z: 1\nz: 2", "spawned.yaml:2: duplicate key 'z'"},
+      {"z: 1\nat: [1, 2]\ntag: \xff", "spawned.yaml:3: invalid leading UTF-8 octet"},
       {"z: 1\nplace: 2", "spawned.yaml:2: unknown key 'place'; expected one of at, z,"},
       {"z: 1\nNobody: {}", "spawned.yaml:2: unknown class 'Nobody'"},
       {"Probe:\nz: 1", "spawned.yaml:1: expected fields or {} after 'Probe'"},

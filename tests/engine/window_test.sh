@@ -61,7 +61,8 @@ sleep 1
 before=$(cpu_ticks)
 sleep 2
 used=$(($(cpu_ticks) - before))
-((used < 2 * $(getconf CLK_TCK) / 10)) || fail "hidden, it kept a core busy for $used ticks of 200"
+hz=$(getconf CLK_TCK)
+((used < 2 * hz / 10)) || fail "hidden, it kept a core busy for $used ticks of $((2 * hz))"
 xdotool windowmap --sync "$window"
 eventually looks_right shown
 

@@ -30,7 +30,7 @@ Speakers::~Speakers() {
 
 void Speakers::Decode(const std::shared_ptr<AudioClip>& clip) const {
   if (!open_) return;
-  // Opening a stream reads through the file, so that too is done on another thread.
+  // Opening a stream reads its headers and seeks to its end, so that too is done on another thread.
   const bool streamed = clip->seconds >= kStreamedSeconds;
   const auto samples = std::make_shared<std::shared_ptr<Mix_Chunk>>();
   const auto stream = std::make_shared<std::shared_ptr<AudioStream>>();

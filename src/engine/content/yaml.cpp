@@ -26,8 +26,7 @@ struct Yaml::Node {
 class Yaml::Converter {
  public:
   Converter(const std::string& text, const std::string& file)
-      : file_(std::make_shared<std::string>(file)),
-        lastLine_(std::ranges::count(text, '\n') - (text.ends_with('\n') ? 1 : 0)) {
+      : text_(text), file_(std::make_shared<std::string>(file)) {
     yaml_parser_initialize(&parser_);
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
                                  text.size());
@@ -57,13 +56,26 @@ class Yaml::Converter {
     if (held_) yaml_event_delete(&event_);
     held_ = yaml_parser_parse(&parser_, &event_);
     if (!held_) {
-      // At the end of the text the parser stands on a line after the last.
-      const auto line = std::min<size_t>(parser_.problem_mark.line, lastLine_);
-      std::string problem = parser_.problem ? parser_.problem : "unreadable";
-      if (parser_.context) problem += fmt::format(" {}", parser_.context);
-      throw ContentError(fmt::format("{}:{}: {}", *file_, line + 1, problem));
+      throw ContentError(fmt::format("{}:{}: {}", *file_, ProblemLine() + 1, Problem()));
     }
     return event_.type;
+  }
+
+  /// Counted from 0.
+  size_t ProblemLine() const {
+    // A character that cannot be read is found by its place in the text, not by line.
+    if (parser_.error == YAML_READER_ERROR) {
+      return std::ranges::count(text_.substr(0, parser_.problem_offset), '\n');
+    }
+    // At the end of the text the parser stands on a line after the last.
+    const size_t lastLine = std::ranges::count(text_, '\n') - (text_.ends_with('\n') ? 1 : 0);
+    return std::min(parser_.problem_mark.line, lastLine);
+  }
+
+  std::string Problem() const {
+    std::string problem = parser_.problem ? parser_.problem : "unreadable";
+    if (parser_.context) problem += fmt::format(" {}", parser_.context);
+    return problem;
   }
 
   /// Reads the value whose first event is the current one, and leaves its last event current.
@@ -146,10 +158,10 @@ class Yaml::Converter {
 
   static constexpr int kDeepest = 64, kMostValues = 200'000;
   static inline const std::set<std::string, std::less<>> kNulls = {"", "~", "null", "Null", "NULL"};
+  std::string_view text_;
   std::shared_ptr<const std::string> file_;
   yaml_parser_t parser_{};
   yaml_event_t event_{};
-  size_t lastLine_;
   bool held_ = false;
   int count_ = 0;
   std::map<std::string, Built> anchors_;
