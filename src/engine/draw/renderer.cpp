@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/draw/texture_cache.h"
 
@@ -103,6 +104,7 @@ struct Renderer::Device {
       if (visible.Size().x <= 0 || visible.Size().y <= 0) continue;
       if (!stroke.lettering && !stroke.toScreen.Bounds(stroke.area).Overlaps(visible)) continue;
       if (clip != visible) {
+        Flush();
         clip = visible;
         const SDL_Rect rect = ToSdl(toTarget.Bounds(visible));
         SDL_RenderSetClipRect(renderer.get(), &rect);
@@ -110,6 +112,7 @@ struct Renderer::Device {
       const float usual = toTarget.x.x * (stroke.rank.layer == Layer::Canvas ? 1 : kSpriteScale);
       Paint(stroke, toTarget * stroke.toScreen, usual, exact);
     }
+    Flush();
     textures->EndFrame();
   }
 
@@ -141,16 +144,28 @@ struct Renderer::Device {
   }
 
   void Quad(SDL_Texture* texture, const Affine& matrix, Rect area, Color color,
-            Rect uv = {{0, 0}, {1, 1}}) const {
-    const auto corner = [&](Vec2 at) {
+            Rect uv = {{0, 0}, {1, 1}}) {
+    if (texture != batch.texture) {
+      Flush();
+      batch.texture = texture;
+    }
+    const int first = static_cast<int>(batch.corners.size());
+    for (const Vec2 at : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
       const Vec2 point = matrix * (area.min + area.Size() * at), texel = uv.min + uv.Size() * at;
-      return SDL_Vertex{{point.x, point.y},
-                        ToSdl(color),
-                        {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
-    };
-    const SDL_Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer.get(), texture, corners, 4, kTriangles, 6);
+      batch.corners.push_back({{point.x, point.y},
+                               ToSdl(color),
+                               {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch.triangles.push_back(first + corner);
+  }
+
+  void Flush() {
+    if (batch.corners.empty()) return;
+    SDL_RenderGeometry(renderer.get(), batch.texture, batch.corners.data(),
+                       static_cast<int>(batch.corners.size()), batch.triangles.data(),
+                       static_cast<int>(batch.triangles.size()));
+    batch.corners.clear();
+    batch.triangles.clear();
   }
 
   /// A disc to stretch ellipses from: one quad costs a software rasteriser far less than a fan of
@@ -182,6 +197,13 @@ struct Renderer::Device {
   sdl::Owned<SDL_Renderer> renderer;
   std::optional<TextureCache> textures;
   sdl::Owned<SDL_Texture> disc;
+  /// Quads in a row that share a texture, such as all the shadows, go to the driver in one call:
+  /// a software rasteriser spends as long on a call as on the pixels of a small sprite.
+  struct {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> triangles;
+  } batch;
   Painter painter;
 };
 
