@@ -39,13 +39,6 @@ struct Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Color ToSdl(Color color) {
-  const auto byte = [](float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
-  };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 SDL_Rect ToSdl(const Rect& rect) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
@@ -92,7 +85,7 @@ struct Renderer::Device {
   }
 
   void Paint(const Shot& shot, const Affine& toTarget, bool exact) {
-    const SDL_Color backdrop = ToSdl(shot.backdrop);
+    const SDL_Color backdrop = sdl::ToSdl(shot.backdrop);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderClear(renderer.get());
@@ -133,11 +126,11 @@ struct Renderer::Device {
         return;
       }
       case Stroke::Shape::Lettering: {
-        const auto& letters = textures->Of(*stroke.lettering, StepScale(actual, usualScale));
-        const Color edge = stroke.lettering->outlineColor.Faded(stroke.color.a);
+        const auto& letters =
+            textures->Of(*stroke.lettering, stroke.color, StepScale(actual, usualScale));
         const Affine ems = matrix * Affine::Of({}, 0, Vec2{1, 1} * stroke.lettering->size);
-        if (letters.edge) Quad(letters.edge.get(), ems, letters.edgeArea, edge);
-        if (letters.fill) Quad(letters.fill.get(), ems, letters.fillArea, stroke.color);
+        const Color opacity{1, 1, 1, stroke.color.a};
+        if (letters.texture) Quad(letters.texture.get(), ems, letters.area, opacity);
         return;
       }
     }
@@ -153,7 +146,7 @@ struct Renderer::Device {
     for (const Vec2 at : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
       const Vec2 point = matrix * (area.min + area.Size() * at), texel = uv.min + uv.Size() * at;
       batch.corners.push_back({{point.x, point.y},
-                               ToSdl(color),
+                               sdl::ToSdl(color),
                                {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}});
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch.triangles.push_back(first + corner);
@@ -182,7 +175,7 @@ struct Renderer::Device {
       for (int x = 0; x < kSize; ++x) {
         const Vec2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const float inside = kRadius - (pixel - Vec2{kRadius, kRadius}).Length();
-        const SDL_Color white = ToSdl(Color{1, 1, 1, std::clamp(inside, 0.f, 1.f)});
+        const SDL_Color white = sdl::ToSdl(Color{1, 1, 1, std::clamp(inside, 0.f, 1.f)});
         row[x] = SDL_MapRGBA(surface->format, white.r, white.g, white.b, white.a);
       }
     }

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+
+#include "engine/core/math.h"
 
 namespace tarnwick::sdl {
 
@@ -15,5 +19,12 @@ struct Free {
 
 template <class T>
 using Owned = std::unique_ptr<T, Free>;
+
+inline SDL_Color ToSdl(Color color) {
+  const auto byte = [](float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 }  // namespace tarnwick::sdl

@@ -35,6 +35,26 @@ sdl::Owned<SDL_Surface> Rasterise(const Picture& picture, int width) {
   return surface;
 }
 
+Uint32 Packed(SDL_Color color) {
+  return static_cast<Uint32>(color.r) << 24 | color.g << 16 | color.b << 8 | color.a;
+}
+
+/// Gives white lettering its colour, keeping the shape of each letter in the opacity.
+void Tint(SDL_Surface* surface, SDL_Color color) {
+  if (!surface || SDL_LockSurface(surface) != 0) return;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      Uint8 r = 0, g = 0, b = 0, a = 0;
+      SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+      row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b,
+                           static_cast<Uint8>(a * color.a / 255));
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
@@ -101,22 +121,33 @@ SDL_Texture* TextureCache::Of(const Picture& picture, float scale, bool exact) {
   return texture;
 }
 
-const TextureCache::Letters& TextureCache::Of(const Lettering& lettering, float scale) {
+const TextureCache::Letters& TextureCache::Of(const Lettering& lettering, Color fill, float scale) {
   const int size = std::clamp(static_cast<int>(std::lround(lettering.size * scale)), 1, 1024);
   const auto em = static_cast<float>(size);
   const int outline = static_cast<int>(std::lround(lettering.outline / lettering.size * em));
-  auto found = letters_.find(std::tie(lettering.text, size, outline));
+  const SDL_Color inside = sdl::ToSdl({fill.r, fill.g, fill.b, 1});
+  const SDL_Color edge = sdl::ToSdl(lettering.outlineColor);
+  const LettersKey key{lettering.text, size, outline, Packed(inside), Packed(edge)};
+  auto found = letters_.find(key);
   if (found == letters_.end()) {
-    Letters letters;
-    const auto render = [&](int edge, sdl::Owned<SDL_Texture>& texture, Rect& area) {
-      const Font::Rendered line = Font::Get().Render(lettering.text, size, edge);
-      const sdl::Owned<SDL_Surface> surface(line.surface);
-      texture = Upload(surface.get());
-      area = {line.area.min / em, line.area.max / em};
-    };
-    render(0, letters.fill, letters.fillArea);
-    if (outline > 0) render(outline, letters.edge, letters.edgeArea);
-    found = letters_.emplace(LettersKey{lettering.text, size, outline}, std::move(letters)).first;
+    const Font::Rendered body = Font::Get().Render(lettering.text, size, 0);
+    sdl::Owned<SDL_Surface> pixels(body.surface);
+    Rect area = body.area;
+    Tint(pixels.get(), inside);
+    if (outline > 0 && pixels) {
+      const Font::Rendered rim = Font::Get().Render(lettering.text, size, outline);
+      if (sdl::Owned<SDL_Surface> outlined(rim.surface); outlined) {
+        Tint(outlined.get(), edge);
+        const Vec2 offset = body.area.min - rim.area.min;
+        SDL_Rect at{static_cast<int>(std::lround(offset.x)),
+                    static_cast<int>(std::lround(offset.y)), 0, 0};
+        SDL_BlitSurface(pixels.get(), nullptr, outlined.get(), &at);
+        pixels = std::move(outlined);
+        area = rim.area;
+      }
+    }
+    Letters letters{.texture = Upload(pixels.get()), .area = {area.min / em, area.max / em}};
+    found = letters_.emplace(key, std::move(letters)).first;
   }
   found->second.lastUsed = Now();
   return found->second;

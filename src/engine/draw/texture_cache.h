@@ -15,10 +15,11 @@ namespace tarnwick {
 /// Pictures and lettering, rasterised at the size they have in the window.
 class TextureCache : public Service<TextureCache> {
  public:
+  /// Coloured in, outline and all, so that only their opacity is left to the drawing.
   struct Letters {
-    sdl::Owned<SDL_Texture> fill, edge;
+    sdl::Owned<SDL_Texture> texture;
     /// In ems: letterings of different sizes can come to the same pixels.
-    Rect fillArea, edgeArea;
+    Rect area;
     /// Seconds on the real clock.
     double lastUsed = 0;
   };
@@ -32,7 +33,8 @@ class TextureCache : public Service<TextureCache> {
   /// `scale` is window pixels to a pixel of the picture. Unless `exact`, a texture of another size
   /// stands in while the right one is made on another thread.
   SDL_Texture* Of(const Picture& picture, float scale, bool exact);
-  const Letters& Of(const Lettering& lettering, float scale);
+  /// The opacity of `fill` is not painted in.
+  const Letters& Of(const Lettering& lettering, Color fill, float scale);
   /// Frees the sizes and lines that have not been drawn for a few seconds, however few frames
   /// were drawn in them.
   void EndFrame();
@@ -49,7 +51,8 @@ class TextureCache : public Service<TextureCache> {
     bool ready = false;
     double lastUsed = 0;
   };
-  using LettersKey = std::tuple<std::string, int, int>;
+  /// The text, its size and its outline in pixels, and its two colours.
+  using LettersKey = std::tuple<std::string, int, int, Uint32, Uint32>;
 
   Raster& Slot(const Picture& picture, int width);
   void Request(const Picture& picture, int width);
