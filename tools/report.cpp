@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <system_error>
 
 #include "base/log.h"
@@ -47,10 +48,23 @@ T Checked(T result, const char* call) {
   _exit(write(file, bytes.data(), bytes.size()) == std::ssize(bytes) ? 0 : 1);
 }
 
-Report ReadChild(int file, int status) {
+/// All that was written to `file`, which is closed.
+std::vector<uint8_t> Drain(int file) {
   std::vector<uint8_t> bytes(Checked(lseek(file, 0, SEEK_END), "lseek"));
   Checked(pread(file, bytes.data(), bytes.size(), 0), "pread");
   close(file);
+  return bytes;
+}
+
+/// Now and then the leak checker's own thread crashes while it stops the others, which says
+/// nothing of the game.
+bool CheckerFailed(int status, std::string_view said) {
+  return WIFEXITED(status) && WEXITSTATUS(status) != 0 &&
+         said.find("LeakSanitizer has encountered a fatal error") != std::string_view::npos;
+}
+
+Report ReadChild(int file, int status) {
+  const std::vector<uint8_t> bytes = Drain(file);
   if (status == 0) return nlohmann::json::from_cbor(bytes).get<Report>();
   Report crash;
   crash.Fail(fmt::format("the game crashed: {}",
@@ -119,23 +133,44 @@ std::vector<Report> IsolateEach(size_t count, int jobs,
                                 const std::function<void(size_t, Report&)>& work) {
   struct Child {
     size_t index;
-    int file;
+    // Files and not pipes, so that a child with much to say never waits for a reader.
+    int file, errors;
+    bool again;
   };
   std::map<pid_t, Child> running;
   std::vector<Report> reports(count);
-  for (size_t next = 0; next < count || !running.empty();) {
-    if (next < count && std::ssize(running) < jobs) {
-      // A file and not a pipe, so that a child with much to say never waits for a reader.
+  std::vector<std::pair<size_t, bool>> due;
+  for (size_t index = count; index-- > 0;) due.emplace_back(index, false);
+  while (!due.empty() || !running.empty()) {
+    if (!due.empty() && std::ssize(running) < jobs) {
+      const size_t index = due.back().first;
+      const bool again = due.back().second;
+      due.pop_back();
       const int file = Checked(memfd_create("report", 0), "memfd_create");
+      const int errors = Checked(memfd_create("errors", 0), "memfd_create");
       const pid_t pid = Checked(fork(), "fork");
-      if (pid == 0) RunChild(file, [&](Report& report) { work(next, report); });
-      running[pid] = {next++, file};
+      if (pid == 0) {
+        dup2(errors, STDERR_FILENO);
+        RunChild(file, [&](Report& report) { work(index, report); });
+      }
+      running[pid] = {index, file, errors, again};
       continue;
     }
     int status = 0;
-    if (const auto child = running.extract(Checked(wait(&status), "wait"))) {
-      reports[child.mapped().index] = ReadChild(child.mapped().file, status);
+    const auto child = running.extract(Checked(wait(&status), "wait"));
+    if (!child) continue;
+    const Child done = child.mapped();
+    const std::vector<uint8_t> bytes = Drain(done.errors);
+    const std::string said(bytes.begin(), bytes.end());
+    fmt::print(stderr, "{}", said);
+    if (!done.again && CheckerFailed(status, said)) {
+      close(done.file);
+      due.emplace_back(done.index, true);
+      continue;
     }
+    reports[done.index] = ReadChild(done.file, status);
+    if (done.again)
+      reports[done.index].Warn("played twice: the leak checker failed the first time");
   }
   return reports;
 }
