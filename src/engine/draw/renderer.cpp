@@ -169,16 +169,12 @@ struct Renderer::Device {
     const sdl::Owned<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) Fail("cannot make a disc");
-    auto* pixels = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < kSize; ++y, pixels += surface->pitch) {
-      auto* row = reinterpret_cast<Uint32*>(pixels);
-      for (int x = 0; x < kSize; ++x) {
-        const Vec2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-        const float inside = kRadius - (pixel - Vec2{kRadius, kRadius}).Length();
-        const SDL_Color white = sdl::ToSdl(Color{1, 1, 1, std::clamp(inside, 0.f, 1.f)});
-        row[x] = SDL_MapRGBA(surface->format, white.r, white.g, white.b, white.a);
-      }
-    }
+    sdl::EachPixel(*surface, [&](int x, int y, Uint32& pixel) {
+      const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      const float inside = kRadius - (middle - Vec2{kRadius, kRadius}).Length();
+      const SDL_Color white = sdl::ToSdl(Color{1, 1, 1, std::clamp(inside, 0.f, 1.f)});
+      pixel = SDL_MapRGBA(surface->format, white.r, white.g, white.b, white.a);
+    });
     sdl::Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
     if (!texture) Fail("cannot make a disc");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -41,18 +41,13 @@ Uint32 Packed(SDL_Color color) {
 
 /// Gives white lettering its colour, keeping the shape of each letter in the opacity.
 void Tint(SDL_Surface* surface, SDL_Color color) {
-  if (!surface || SDL_LockSurface(surface) != 0) return;
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                          static_cast<ptrdiff_t>(y) * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      Uint8 r = 0, g = 0, b = 0, a = 0;
-      SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
-      row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b,
-                           static_cast<Uint8>(a * color.a / 255));
-    }
-  }
-  SDL_UnlockSurface(surface);
+  if (!surface) return;
+  sdl::EachPixel(*surface, [&](int, int, Uint32& pixel) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    pixel = SDL_MapRGBA(surface->format, color.r, color.g, color.b,
+                        static_cast<Uint8>(a * color.a / 255));
+  });
 }
 
 }  // namespace
