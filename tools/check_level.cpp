@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "base/log.h"
 #include "engine/content/loader.h"
@@ -17,19 +18,23 @@ constexpr float kSmallestTarget = 1.2f;
 
 void CheckPictureIds(const Level& script, int level) {
   const std::string win = fmt::format("W{:03}", level), loss = fmt::format("L{:03}", level);
-  bool hasWin = false, hasLoss = false;
+  std::set<std::string> shown;
   for (const CaseStep& walk : script.listCase) {
-    if (walk.idSpriteResult == EnumIdSpriteResult::None) continue;
-    const std::string id = NameOf(walk.idSpriteResult);
-    hasWin |= id == win;
-    hasLoss |= id == loss;
-    if (id != win && !id.starts_with(loss)) {
-      script.Complain(
-          fmt::format("case {} shows {}, another level's picture", NameOf(walk.idListStep), id));
+    const std::string name = NameOf(walk.idListStep);
+    if (walk.idSpriteResult == EnumIdSpriteResult::None) {
+      // The popup would fall back on the girl's standing picture, whatever happened.
+      if (walk.resultStep != ResultStep::None)
+        script.Complain(fmt::format("case {} ends the level and shows no picture", name));
+      continue;
     }
+    const std::string id = NameOf(walk.idSpriteResult);
+    if (!shown.insert(id).second)
+      script.Complain(fmt::format("case {} shows {}, as another case does", name, id));
+    if (id != win && !id.starts_with(loss))
+      script.Complain(fmt::format("case {} shows {}, another level's picture", name, id));
   }
-  if (HasOwnPictures(level) && !hasWin) script.Complain("no case shows " + win);
-  if (HasOwnPictures(level) && !hasLoss) script.Complain("no case shows " + loss);
+  if (!shown.contains(win)) script.Complain("no case shows " + win);
+  if (!shown.contains(loss)) script.Complain("no case shows " + loss);
 }
 
 void CheckTargetSize(const Object& object) {

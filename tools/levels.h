@@ -72,7 +72,7 @@ struct Playbook {
 
 /// "LV007"
 std::string LevelName(int level);
-/// Whether the level has result pictures of its own; the last few make do with the standing ones.
+/// Whether the level has a win picture of its own.
 bool HasOwnPictures(int level);
 /// The levels meant by "7", "10-18" or "all". A range takes those whose files exist.
 std::vector<int> SelectLevels(const std::string& text, const Engine::Options& options);

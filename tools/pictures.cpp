@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "game/characters/family/mama.h"
 #include "game/level/game_manager.h"
+#include "game/level/level.h"
 #include "game/player/player_controller.h"
 #include "tools/commands.h"
 #include "tools/playthrough.h"
@@ -93,7 +94,7 @@ void RenderLevel(const Setup& setup, int level, const fs::path& folder, Report& 
   const Playbook book = Playbook::Of(level, setup.engine);
   write(Thumbnail(setup, level, book.thumb), fmt::format("thumb/{}", level));
 
-  std::set<std::string> done{NameOf(EnumIdSpriteResult::None)};
+  std::set<std::string> done{NameOf(EnumIdSpriteResult::None)}, owed;
   for (const auto& [name, route] : book.routes) {
     std::string id;
     int64_t lastFrame = 0;
@@ -101,6 +102,8 @@ void RenderLevel(const Setup& setup, int level, const fs::path& folder, Report& 
       Playthrough rehearsal(setup.engine, level);
       rehearsal.Follow(route);
       id = NameOf(Manager().GetIdSpriteResult());
+      for (const CaseStep& walk : Manager().levelCur->listCase)
+        owed.insert(NameOf(walk.idSpriteResult));
       lastFrame = Clock::Get().frame - 1;
     } catch (const PilotError& error) {
       report.Fail(fmt::format("route {}: {}", name, error.what()));
@@ -110,6 +113,11 @@ void RenderLevel(const Setup& setup, int level, const fs::path& folder, Report& 
     const Framing framing = route.picture.value_or(book.picture);
     const int64_t frame = lastFrame - std::lround(framing.before / Engine::kFrameSeconds);
     write(PunchLine(setup, level, route, framing, frame), "result/" + id);
+  }
+  // The popup would look for a picture that was never made.
+  for (const std::string& id : owed) {
+    if (!done.contains(id))
+      report.Fail(fmt::format("no route ends on {}, so it has no picture", id));
   }
 }
 

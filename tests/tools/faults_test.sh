@@ -24,6 +24,8 @@ fails check \
     "expected the idLevel LV002" \
     "shows L001, another level's picture" \
     "no case shows W002" \
+    "case L3 ends the level and shows no picture" \
+    "case L4 shows L002, as another case does" \
     "too small to touch" \
     "the font has no '☃'" \
     "LV002.play.yaml:6: the level has no 'sofa'" \

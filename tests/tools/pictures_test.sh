@@ -14,3 +14,10 @@ ls "$scratch"/out/art/{thumb/1,result/W001,result/L001}.png
 render | grep "^0 of 1"
 touch "$scratch/prefabs/Desk.yaml"
 render | grep "^1 of 1"
+
+# Without the route that ends on it, a losing case's popup would have no picture to show.
+mkdir "$scratch/levels"
+rm -r "$scratch/out"
+grep -v backpack "$assets/levels/LV001.play.yaml" >"$scratch/levels/LV001.play.yaml"
+if render >"$scratch/log"; then exit 1; fi
+grep "no route ends on L001_2, so it has no picture" "$scratch/log"

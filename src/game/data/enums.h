@@ -107,7 +107,8 @@ NAMED_ENUM(Clip, win, lose, collect_Item, Test_miss, UI_Tap, tink, Angryfemalewh
            babaycry, wash, water, waterSupply, rocketFly, smoke, rodKata, magicpoison, gun, toilet,
            trash, drop, cut, pafu, fly, inwater, shokaki);
 
-/// The pictures of the win and lose popups.
+/// The pictures of the win and lose popups. The first 142 keep their numbers; after them come the
+/// wins of the last levels and every further loss, `_2` for a level's second losing case and so on.
 NAMED_ENUM(EnumIdSpriteResult, None, W001, W002, W003, W004, W005, W006, W007, W008, W009, W010,
            W011, W012, W013, W014, W015, W016, W017, W018, W019, W020, W021, W022, W023, W024, W025,
            W026, W027, W028, W029, W030, W031, W032, W033, W034, W035, W036, W037, W038, W039, W040,
@@ -117,7 +118,16 @@ NAMED_ENUM(EnumIdSpriteResult, None, W001, W002, W003, W004, W005, W006, W007, W
            L016, L017, L018, L019, L020, L021, L022, L023, L024, L025, L026, L027, L028, L029, L030,
            L031, L032, L033, L034, L035, L036, L037, L038, L039, L040, L041, L042, L043, L044, L045,
            L046, L047, L048, L049, L050, L051, L052, L053, L054, L055, L056, L057, L058, L059, L060,
-           L061, L062, L063, L064, L065, L066, L067, L068, L069, L070, L069_2);
+           L061, L062, L063, L064, L065, L066, L067, L068, L069, L070, L069_2, W071, W072, W073,
+           W074, L001_2, L002_2, L002_3, L003_2, L004_2, L005_2, L006_2, L006_3, L006_4, L007_2,
+           L008_2, L009_2, L009_3, L010_2, L010_3, L011_2, L012_2, L013_2, L013_3, L014_2, L015_2,
+           L015_3, L016_2, L017_2, L018_2, L019_2, L020_2, L021_2, L021_3, L022_2, L023_2, L023_3,
+           L024_2, L025_2, L026_2, L027_2, L028_2, L029_2, L030_2, L030_3, L030_4, L031_2, L032_2,
+           L033_2, L034_2, L035_2, L035_3, L036_2, L036_3, L036_4, L037_2, L038_2, L039_2, L040_2,
+           L041_2, L041_3, L042_2, L043_2, L043_3, L043_4, L044_2, L044_3, L045_2, L046_2, L047_2,
+           L048_2, L049_2, L050_2, L051_2, L052_2, L053_2, L054_2, L055_2, L056_2, L057_2, L058_2,
+           L059_2, L060_2, L061_2, L062_2, L063_2, L064_2, L065_2, L066_2, L067_2, L068_2, L070_2,
+           L071, L071_2, L072, L072_2, L073, L073_2, L074, L074_2);
 
 NAMED_ENUM(IDLEVEL, None, LV001, LV002, LV003, LV004, LV005, LV006, LV007, LV008, LV009, LV010,
            LV011, LV012, LV013, LV014, LV015, LV016, LV017, LV018, LV019, LV020, LV021, LV022,

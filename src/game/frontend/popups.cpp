@@ -58,6 +58,7 @@ void PopupFailGame::PlaySound() {
     case L001:
     case L012:
     case L030:
+    case L030_2:  // The mop clatters down as the caddy does.
     case L044:
       play(Clip::fall2);
       return Run(DelaySoundFail());
@@ -69,6 +70,7 @@ void PopupFailGame::PlaySound() {
       return play(Clip::bee);
     case L040:
     case L070:
+    case L070_2:  // The same snake, out of the hole.
       return play(Clip::shock1);
     default:
       return;
