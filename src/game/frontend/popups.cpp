@@ -99,7 +99,7 @@ void PopupPause::BackToMenu() {
   Root().ReleaseLevel();
   Scenes::Get().Unload(ObjectTag::Scene_GamePlay);
   ObjectPooling::MainMenu->ShowCanvas();
-  ObjectPooling::MainMenu->uILevelManager->CurentLevel(Root().levelCur + 1);
+  ObjectPooling::MainMenu->uILevelManager->CurentLevel(Root().levelCur);
 }
 
 void PopupCommingSoon::SetData() {

@@ -1,8 +1,10 @@
 #include "game/frontend/level_list.h"
 
 #include "engine/ui/image.h"
+#include "game/data/constants.h"
 #include "game/frontend/frontend_test.h"
 #include "game/frontend/main_menu_canvas.h"
+#include "game/level/level.h"
 
 namespace tarnwick {
 namespace {
@@ -33,6 +35,23 @@ TEST_F(LevelListTest, OpensOnThePageOfTheNextLevel) {
   pilot.Pass(0.6);
   EXPECT_EQ(Card("top.right").Find("badge.number")->Get<Text>()->Content(), "74");
   EXPECT_FALSE(Card("middle.left").IsShown());
+}
+
+TEST_F(LevelListTest, OpensOnThePageOfTheLevelJustLeftAndAtStartOnThatOfTheNextToPlay) {
+  Preferences::Get().SetInt(ObjectTag::Tutorial, GameConstant::numStepTutorial);
+  for (int level = 1; level <= 74; ++level) {
+    const std::string page = fmt::format("{:02}/13", (level - 1) / 6 + 1);
+    Root().m_UserData.levelNext = level - 1;
+    ObjectPooling::MainMenu->uILevelManager->OpenUILevelUnlockAll();
+    EXPECT_EQ(Page(), page) << "at start, with level " << level << " to play";
+
+    ObjectPooling::MainMenu->Play(level - 1);
+    pilot.WaitForLoad();
+    ASSERT_EQ(static_cast<int>(Manager().levelCur->idLevel), level);
+    Root().m_UserData.levelNext = 74 - level;  // on another page, mostly
+    Press({"openPause", "list"});
+    EXPECT_EQ(Page(), page) << "after leaving level " << level;
+  }
 }
 
 TEST_F(LevelListTest, TurnsByButtonsAndSnapsToTheNearerPageAfterADrag) {
