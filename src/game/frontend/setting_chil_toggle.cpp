@@ -22,7 +22,9 @@ class SettingChilToggle : public Component {
     };
   }
 
+  /// A toggle calls a single handler, so the one bound to the music switch taps as well.
   void Button_Click() {
+    SoundButton();
     if (m_typeToggle != TYPE_TOGGLE::MUSIC || !ObjectPooling::SoundManager) return;
     AudioSource& music = *ObjectPooling::SoundManager->bgSound;
     const bool on = Preferences::Get().GetInt(ObjectTag::MUSIC, 1) != 0;

@@ -103,7 +103,13 @@ TEST_F(PanelsTest, RatingFromThePausePopupOpensItsLinkAndThenResumeResumes) {
 }
 
 TEST_F(PanelsTest, SwitchesAreStoredAtOnceButALanguageOnlyWhenConfirmed) {
-  Press({"openSettings", "music", "sound", "sound"});
+  Press({"openSettings"});
+  for (const char* which : {"music", "sound"}) {
+    heard.clear();
+    Press({which});
+    EXPECT_TRUE(Heard(Clip::UI_Tap)) << which << " taps";
+  }
+  Press({"sound"});
   EXPECT_EQ(Preferences::Get().GetInt("MUSIC", -1), 0);
   EXPECT_EQ(Preferences::Get().GetInt("SOUND", -1), 1);
   EXPECT_EQ(ObjectPooling::SoundManager->bgSound->volume, 0);
