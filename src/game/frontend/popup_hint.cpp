@@ -46,6 +46,8 @@ void PopupHint::SetDataHint() {
   cgFullAnswerText->Show(false);
   btnFullAnswer->SetInteractable(false);
   LoadDataHint();
+  // Only here: a player who reopens the popup finds the answer where they left it.
+  m_scrollRect->SetNormalizedPosition({0, 1});
 }
 
 void PopupHint::LoadDataHint() {
@@ -55,7 +57,6 @@ void PopupHint::LoadDataHint() {
   txtHint->SetText(texts.strHint);
   txtFullAnswer->SetText(texts.strFullAnswer);
   MakeRoomForAnswer();
-  m_scrollRect->SetNormalizedPosition({0, 1});
 }
 
 /// A long answer lengthens its note, and the two notes then scroll.

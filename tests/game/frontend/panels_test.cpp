@@ -1,4 +1,6 @@
 #include "engine/core/application.h"
+#include "engine/ui/scroll_area.h"
+#include "game/core/data_hint.h"
 #include "game/core/sound_manager.h"
 #include "game/frontend/frontend_test.h"
 #include "game/frontend/popups.h"
@@ -59,6 +61,24 @@ TEST_F(PanelsTest, ClosingAPopupLeavesASearchAndAnEndingAlone) {
   EXPECT_EQ(Manager().m_stateGame, StateGame::GameLose);
   Press({"retry"});
   EXPECT_FALSE(Manager().IsOver());
+}
+
+TEST_F(PanelsTest, TheHintKeepsWhereItWasScrolledUntilTheLevelStartsAgain) {
+  auto table = std::make_shared<DataHint>(DataHint{LanguageHint::Eng, {{}}});
+  for (int i = 0; i < 200; ++i) table->listHints[0].hintString.strFullAnswer += "word ";
+  Root().m_DataHint = table;
+  pilot.EnterLevel(1);
+  ScrollArea& scroll = *At("levelPopups.hint.page.scroll").Get<ScrollArea>();
+  Press({"openHint"});
+  EXPECT_EQ(scroll.Offset().y, 0);
+  scroll.SetNormalizedPosition({0, 0});
+  const float bottom = scroll.Offset().y;
+  ASSERT_GT(bottom, 0) << "the answer is long enough to scroll";
+
+  Press({"close", "openHint"});
+  EXPECT_EQ(scroll.Offset().y, bottom);
+  Press({"close", "openPause", "retry", "openHint"});
+  EXPECT_EQ(At("levelPopups.hint.page.scroll").Get<ScrollArea>()->Offset().y, 0);
 }
 
 TEST_F(PanelsTest, AnItemHandedOverBehindAPopupArrivesWhenItCloses) {
