@@ -220,7 +220,8 @@ class WithFixedDrop : public Base {
   Drop fixedDrop;
 };
 
-/// A hiding spot. With `checkCollision` set it ignores items.
+/// A hiding spot. With `checkCollision` set it ignores items. It arms the test as it comes over,
+/// and not again while it stays, so that a reaction table that shares the ground has the last word.
 class ObjectToHide : public WithFixedDrop<ObjectBase> {
  public:
   using Super = ObjectToHide;
@@ -228,6 +229,9 @@ class ObjectToHide : public WithFixedDrop<ObjectBase> {
   void Declare(Fields& f) override {
     WithFixedDrop::Declare(f);
     f.Optional(FIELD(checkCollision));
+  }
+  void OnTriggerStay(Object& other) override {
+    if (other.tag != ObjectTag::ObjectDrag) WithFixedDrop::OnTriggerStay(other);
   }
   void OnTriggerExit(Object& other) override {
     if (!checkCollision) WithFixedDrop::OnTriggerExit(other);

@@ -108,4 +108,17 @@ TEST_F(RoomTest, HoleFollowsItsRowsBeforeItsOwnRules) {
   });
 }
 
+TEST_F(RoomTest, ASpotArmsTheTestOnlyAsItEntersSoATableOverTheSameGroundHasTheLastWord) {
+  const std::string piano =
+      "piano: {prefab: Piano, Piano: {statusCur: Open, list_StatusWithCases: [[Open, Test, None, "
+      "L1]]}}";
+  const std::string stool =
+      "it: {prefab: PianoChair, at: [1.5, 0.5], PianoChair: {eventIDPush: None, iDListStep: L2}}";
+  for (const std::string& children : {piano + ", " + stool, stool + ", " + piano}) {
+    SCOPED_TRACE(children);
+    Room(children);
+    Play("drop Test it; case L1");
+  }
+}
+
 }  // namespace tarnwick
