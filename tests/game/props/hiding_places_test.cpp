@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "support/room_test.h"
 
 namespace tarnwick {
@@ -114,7 +116,8 @@ TEST_F(RoomTest, ASpotArmsTheTestOnlyAsItEntersSoATableOverTheSameGroundHasTheLa
       "L1]]}}";
   const std::string stool =
       "it: {prefab: PianoChair, at: [1.5, 0.5], PianoChair: {eventIDPush: None, iDListStep: L2}}";
-  for (const std::string& children : {piano + ", " + stool, stool + ", " + piano}) {
+  for (const std::string& children :
+       {fmt::format("{}, {}", piano, stool), fmt::format("{}, {}", stool, piano)}) {
     SCOPED_TRACE(children);
     Room(children);
     Play("drop Test it; case L1");
