@@ -10,6 +10,7 @@
 #include "tools/audience.h"
 #include "tools/commands.h"
 #include "tools/film.h"
+#include "tools/play_pickups.h"
 #include "tools/playthrough.h"
 #include "tools/sketch.h"
 
@@ -61,26 +62,38 @@ void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
 }
 
 void Play(const Setup& setup, const Take& take, const std::string& filmFolder, Report& report) {
-  Playthrough game(setup.engine, take.level);
-  Audience audience(report);
-  std::optional<Film> film;
-  if (!filmFolder.empty()) {
-    film.emplace();
-    game.onMove = [&](const Move& move) { film->BeforeMove(move); };
+  PickupWatch pickups(take.route, report);
+  {
+    Playthrough game(setup.engine, take.level);
+    Audience audience(report);
+    std::optional<Film> film;
+    if (!filmFolder.empty()) film.emplace();
+    game.onMove = [&](const Move& move) {
+      pickups.BeforeMove();
+      if (film) film->BeforeMove(move);
+    };
+    game.afterSettle = [&] { pickups.AfterMove(); };
+    game.pilot().onFrame = [&] {
+      audience.AfterFrame();
+      if (film) film->AfterFrame();
+    };
+    try {
+      game.Follow(take.route);
+      JudgeResult(take, game.pilot(), report);
+      game.pilot().Pass(1);  // The popup may have something to complain of.
+    } catch (const PilotError& error) {
+      report.Fail(error.what());
+    }
+    if (film) {
+      Save(film->Finish(),
+           fmt::format("{}/{}-{}.png", filmFolder, LevelName(take.level), take.name));
+    }
   }
-  game.pilot().onFrame = [&] {
-    audience.AfterFrame();
-    if (film) film->AfterFrame();
-  };
   try {
-    game.Follow(take.route);
-    JudgeResult(take, game.pilot(), report);
-    game.pilot().Pass(1);  // The popup may have something to complain of.
+    pickups.Judge(setup.engine, take.level);
   } catch (const PilotError& error) {
-    report.Fail(error.what());
+    report.Fail("played again: " + std::string(error.what()));
   }
-  if (film)
-    Save(film->Finish(), fmt::format("{}/{}-{}.png", filmFolder, LevelName(take.level), take.name));
 }
 
 template <class Action>
