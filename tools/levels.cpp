@@ -62,6 +62,7 @@ void Route::Declare(Fields& f) {
   f.Required(FIELD(ends));
   f.Required(FIELD(moves));
   f.Optional(FIELD(picture));
+  f.Optional(FIELD(unchanged));
 }
 
 Playbook Playbook::Of(int level) {

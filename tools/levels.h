@@ -50,6 +50,8 @@ struct Route {
   Ending ends{};
   std::vector<Move> moves;
   std::optional<Framing> picture;
+  /// Moves that put an item into the bar and rightly leave the picture as it was, with the reason.
+  std::vector<std::pair<std::string, std::string>> unchanged;
   Yaml source;
 };
 

@@ -1,7 +1,16 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/draw/picture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/frontend/popups.h"
 #include "game/level/game_manager.h"
 #include "tools/audience.h"
 #include "tools/commands.h"
 #include "tools/film.h"
+#include "tools/play_pickups.h"
 #include "tools/playthrough.h"
 #include "tools/sketch.h"
 
@@ -14,10 +23,39 @@ struct Take {
   Route route;
 };
 
-void JudgeResult(const Take& take, Report& report) {
+/// How long a result picture may take to come after its popup has opened.
+constexpr double kPictureDelay = 0.5;
+constexpr const char* kStanding = "standing";
+
+/// The id of the result picture in the open popup's photo, or `kStanding`.
+std::string PictureShown(const ResultPanel& popup) {
+  const Image& photo = popup.Photo();
+  if (!photo.enabled || !photo.picture) return kStanding;
+  const std::string& address = photo.picture->address;
+  return address.substr(address.rfind('/') + 1);
+}
+
+/// Judges the popup that the player sees at the ending, and tells its picture.
+void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   const Ending result = *Playthrough::Result();
-  const std::string picture = NameOf(Manager().GetIdSpriteResult());
+  // The case at the moment of the ending, which later steps do not get to change.
+  const EnumIdSpriteResult due = Manager().GetIdSpriteResult();
+  if (!Manager().caseStepCur) report.Warn("it ends with no case chosen, on the standing picture");
+  const ResultPanel& popup = result == Ending::win
+                                 ? static_cast<const ResultPanel&>(*Manager().popupWinGame)
+                                 : *Manager().popupFailGame;
+  pilot.WaitFor("the " + NameOf(result) + " popup",
+                [&] { return popup.object().Get<CanvasGroup>()->alpha > 0; });
+  pilot.Pass(kPictureDelay);
+  const std::string picture = PictureShown(popup);
+  report.findings.emplace_back("picture", picture);
+
   if (result != take.route.ends) return report.Fail("it ends in a " + NameOf(result));
+  const std::string expected = due == EnumIdSpriteResult::None ? kStanding : NameOf(due);
+  if (picture != expected) {
+    return report.Fail(
+        fmt::format("its popup shows {}, but the case that ended it has {}", picture, expected));
+  }
   const bool fits = result == Ending::lose
                         ? !picture.starts_with('W')
                         : picture.starts_with('W') || !HasOwnPictures(take.level);
@@ -25,26 +63,38 @@ void JudgeResult(const Take& take, Report& report) {
 }
 
 void Play(const Setup& setup, const Take& take, const std::string& filmFolder, Report& report) {
-  Playthrough game(setup.engine, take.level);
-  Audience audience(report);
-  std::optional<Film> film;
-  if (!filmFolder.empty()) {
-    film.emplace();
-    game.onMove = [&](const Move& move) { film->BeforeMove(move); };
+  PickupWatch pickups(take.route, report);
+  {
+    Playthrough game(setup.engine, take.level);
+    Audience audience(report);
+    std::optional<Film> film;
+    if (!filmFolder.empty()) film.emplace();
+    game.onMove = [&](const Move& move) {
+      pickups.BeforeMove();
+      if (film) film->BeforeMove(move);
+    };
+    game.afterSettle = [&] { pickups.AfterMove(); };
+    game.pilot().onFrame = [&] {
+      audience.AfterFrame();
+      if (film) film->AfterFrame();
+    };
+    try {
+      game.Follow(take.route);
+      JudgeResult(take, game.pilot(), report);
+      game.pilot().Pass(1);  // The popup may have something to complain of.
+    } catch (const PilotError& error) {
+      report.Fail(error.what());
+    }
+    if (film) {
+      Save(film->Finish(),
+           fmt::format("{}/{}-{}.png", filmFolder, LevelName(take.level), take.name));
+    }
   }
-  game.pilot().onFrame = [&] {
-    audience.AfterFrame();
-    if (film) film->AfterFrame();
-  };
   try {
-    game.Follow(take.route);
-    JudgeResult(take, report);
-    game.pilot().Pass(1);  // The popup may have something to complain of.
+    pickups.Judge(setup.engine, take.level);
   } catch (const PilotError& error) {
-    report.Fail(error.what());
+    report.Fail("played again: " + std::string(error.what()));
   }
-  if (film)
-    Save(film->Finish(), fmt::format("{}/{}-{}.png", filmFolder, LevelName(take.level), take.name));
 }
 
 template <class Action>
@@ -56,6 +106,31 @@ void ListUnreached(const std::string& who, Report& report) {
   }
   report.Say(line);
 }
+
+/// The result pictures are rendered from these routes, so the routes are played with a blank
+/// stand-in for each, which the popups show as they would show the real one.
+class StandIns {
+ public:
+  StandIns() {
+    const Bitmap blank(1, 1, 0xFFFFFFFF);
+    for (int value = 1; value < CountOf<EnumIdSpriteResult>(); ++value)
+      Save(blank, fmt::format("{}/art/result/{}.png", folder_, NameOf(EnumIdSpriteResult{value})));
+  }
+  ~StandIns() { std::filesystem::remove_all(folder_); }
+  StandIns(const StandIns&) = delete;
+  StandIns& operator=(const StandIns&) = delete;
+
+  const std::string& folder() const { return folder_; }
+
+ private:
+  static std::string MakeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    return pattern;
+  }
+
+  std::string folder_ = MakeFolder();
+};
 
 }  // namespace
 
@@ -93,12 +168,17 @@ Report PlayRoutes(const Setup& setup, const std::string& filmFolder, bool listUn
     }));
   }
 
+  const StandIns standIns;
+  Setup withStandIns = setup;
+  withStandIns.engine.assetFolders.push_back(standIns.folder());
   const auto results = IsolateEach(takes.size(), setup.jobs, [&](size_t i, Report& result) {
-    Play(setup, takes[i], filmFolder, result);
+    Play(withStandIns, takes[i], filmFolder, result);
   });
   for (size_t i = 0; i < takes.size(); ++i) {
-    report.Say(fmt::format("{} {} {} {}", LevelName(takes[i].level), takes[i].name,
-                           NameOf(takes[i].route.ends), results[i].errors ? "FAILED" : "ok"));
+    const auto shown = results[i].Found("picture");
+    report.Say(fmt::format("{} {} {} {} {}", LevelName(takes[i].level), takes[i].name,
+                           NameOf(takes[i].route.ends), shown.empty() ? "-" : *shown.begin(),
+                           results[i].errors ? "FAILED" : "ok"));
     report.Add(results[i]);
   }
   if (listUnused) {

@@ -108,18 +108,21 @@ void Playthrough::Settle() {
   }
 }
 
-void Playthrough::Follow(const Route& route) {
-  for (const Move& move : route.moves) {
-    try {
-      if (Result()) throw PilotError("the level is already over");
-      if (onMove) onMove(move);
-      Make(move);
-      if (afterMove) afterMove();
-      Settle();
-    } catch (const PilotError& error) {
-      throw PilotError(move.Text() + ": " + error.what());
-    }
+void Playthrough::Take(const Move& move) {
+  try {
+    if (Result()) throw PilotError("the level is already over");
+    if (onMove) onMove(move);
+    Make(move);
+    if (afterMove) afterMove();
+    Settle();
+    if (afterSettle) afterSettle();
+  } catch (const PilotError& error) {
+    throw PilotError(move.Text() + ": " + error.what());
   }
+}
+
+void Playthrough::Follow(const Route& route) {
+  for (const Move& move : route.moves) Take(move);
   pilot_.WaitFor(
       "an ending after the last move", [] { return Result().has_value(); }, kLongestScene);
 }

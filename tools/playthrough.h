@@ -23,7 +23,9 @@ class Playthrough {
   /// Closes item popups and lets time pass until the player would move again: the level is at rest
   /// or over, or the blocker is down during the search. Throws if input stays blocked for good.
   void Settle();
-  /// Makes the moves, settling after each, and waits for the popup.
+  /// Makes the move and settles.
+  void Take(const Move& move);
+  /// Takes the moves and waits for the popup.
   void Follow(const Route& route);
 
   /// Nothing in the level is waiting or moving.
@@ -39,6 +41,8 @@ class Playthrough {
   std::function<void(const Move&)> onMove;
   /// And just after, before anything has had time to follow from it.
   std::function<void()> afterMove;
+  /// And once it has settled.
+  std::function<void()> afterSettle;
 
  private:
   void Drop(const Move& move);

@@ -119,14 +119,18 @@ Shot RoomShot(Rect area, int width) {
 
 Rect VisibleArea() { return Camera::WorldToScreen().Inverse().Bounds(kScreen); }
 
+bool IsFrom(const Stroke& stroke, const Object& root) {
+  const Object* owner = stroke.object;
+  while (owner && owner != &root) owner = owner->parent();
+  return owner != nullptr;
+}
+
 Rect DrawnBounds(const Object& root) {
   const Affine toWorld = Camera::WorldToScreen().Inverse();
   std::optional<Rect> bounds;
   Painter painter;
   for (const Stroke& stroke : painter.PaintWorld()) {
-    const Object* owner = stroke.object;
-    while (owner && owner != &root) owner = owner->parent();
-    if (!owner || stroke.color.a <= 0) continue;
+    if (!IsFrom(stroke, root) || stroke.color.a <= 0) continue;
     const Rect area = (toWorld * stroke.toScreen).Bounds(stroke.area);
     bounds = area.Union(bounds.value_or(area));
   }

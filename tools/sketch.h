@@ -37,6 +37,8 @@ class Sketch {
 Shot RoomShot(Rect area, int width);
 /// The part of the world that the player sees.
 Rect VisibleArea();
+/// Whether `root` or something under it drew `stroke`.
+bool IsFrom(const Stroke& stroke, const Object& root);
 /// The box around what `root` and everything under it draw, in the world.
 Rect DrawnBounds(const Object& root);
 /// `area`, grown about its centre to the proportions of `shape`.

@@ -32,12 +32,14 @@ fails check \
     "no route ends in a win"
 
 fails "play 1-2" \
-    "LV001 sound win ok" \
-    "shut win FAILED.  error: drag Test window: it sprang back" \
-    "far win FAILED.  error: tap apple: 'apple' is hidden, covered or off the screen" \
-    "hopeful win FAILED.  error: it ends in a lose" \
-    "unseen lose FAILED.  error: it ends with the searcher off the screen" \
-    "FindStand at \[0.0, -0.5\], touching nothing"
+    "LV001 sound win W001 ok" \
+    "shut win - FAILED.  error: drag Test window: it sprang back" \
+    "far win - FAILED.  error: tap apple: 'apple' is hidden, covered or off the screen" \
+    "hopeful win L001 FAILED.  error: it ends in a lose" \
+    "unseen lose L002 FAILED.  error: it ends with the searcher off the screen" \
+    "FindStand at \[0.0, -0.5\], touching nothing" \
+    "'unchanged' names 'tap lamp', which is no move of the route" \
+    "kept lose L002 FAILED.*tap hanger: Lollipop went into the bar, but the picture there is as it was"
 
 fails "explore 1" \
     "win \(case L1, picture W001\): \[tap window, drag Test window\]" \

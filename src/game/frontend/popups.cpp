@@ -29,6 +29,8 @@ void ResultPanel::Declare(Fields& f) {
   f.Required(FIELD(imgSource));
 }
 
+const Image& ResultPanel::Photo() const { return *imgSource; }
+
 void ResultPanel::LoadResult() {
   idSpriteResult = Manager().GetIdSpriteResult();
   if (idSpriteResult == EnumIdSpriteResult::None) return;

@@ -16,6 +16,8 @@ class Text;
 class ResultPanel : public PanelBase {
  public:
   void Declare(Fields& f) override;
+  /// Where the level's own picture goes; while it is hidden, the standing one is in sight.
+  const Image& Photo() const;
 
  protected:
   /// Without a picture for the chosen case, the standing one stays in sight.

@@ -36,7 +36,7 @@ TEST_F(RoomTest, GardenPropsRewardTheRightItem) {
        "{objMagicBeanTree: tree, list_StatusWithCases: [[Idle, MagicBeans]]}}",
        "tap it; drop MagicBeans it; tree shown"},
       {"it: {prefab: RosePots, RosePots: {list_StatusWithCases: [[Wilt, WateringCan]]}}",
-       "drop WateringCan it; it is Wilt; wait 1; tap it; take; has ARose; it is Fresh"},
+       "drop WateringCan it; it is Wilt; wait 1; tap it; take; has ARose; it is Picked"},
       {"it: {prefab: BeeHive, BeeHive: {listAction: [[Supprise, L2]],"
        "list_StatusWithCases: [[Idle, PPEFace]]}}",
        "drop PPEFace it; tap it; case None; wait 1.1; take; has BeeHive; it hidden"},

@@ -93,15 +93,14 @@ void Baby::ClickAction() {
   const ActionClick* row = FirstWith(listActionClick, &ActionClick::statusObject, statusCur);
   if (!row) return;
   canPickup = true;
+  const Drop& girl = row->girl;
+  // A state that loses the level fixes the fail popup's picture as it is entered.
+  if (girl.iDListStep != IDListStep::None) Manager().ChooseCase(girl.iDListStep);
   Become(row->statusChange);
 
-  const Drop& girl = row->girl;
   if (girl.actor == EnumCharacter::Shine)
     Girl().ChangeAnim(girl.action, girl.stand.get(), girl.hide.get());
-  if (girl.iDListStep != IDListStep::None) {
-    Manager().ChooseCase(girl.iDListStep);
-    Manager().StartFindTest();
-  }
+  if (girl.iDListStep != IDListStep::None) Manager().StartFindTest();
   if (girl.endCase) Manager().NotTouchScreen();
 }
 

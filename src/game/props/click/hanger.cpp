@@ -2,15 +2,16 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(HangerState, None, Idle, IdleWithCoat, IdleEmpty, IdleHasTest);
+NAMED_ENUM(HangerState, None, Idle, IdleWithCoat, IdleEmpty, IdleHasTest, IdleTaken);
 
-/// A coat stand. Its one tap gives a lollipop or a coat; with nothing on it, it topples.
+/// A coat stand. Its one tap gives a lollipop or a coat; with nothing on it, it topples. Without
+/// the lollipop (`IdleTaken`), its handbag stays.
 class Hanger : public ReactiveProp<HangerState, ObjectToClick> {
   using enum HangerState;
 
  public:
   Hanger() {
-    looks = {{Idle, 1}, {IdleWithCoat, 2}, {IdleEmpty, 3}};
+    looks = {{Idle, 1}, {IdleWithCoat, 2}, {IdleEmpty, 3}, {IdleTaken, 4}};
     drops = {{Idle, EnumObject::Test, IdleHasTest}};
   }
 
@@ -19,6 +20,7 @@ class Hanger : public ReactiveProp<HangerState, ObjectToClick> {
     canPickup = true;
     PlaySoundFX(Clip::click);
     if (Is(Idle)) {
+      Become(IdleTaken);
       Manager().PopupPickup(EnumObject::Lollipop);
     } else if (Is(IdleWithCoat)) {
       Become(Idle);

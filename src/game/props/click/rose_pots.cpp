@@ -3,21 +3,22 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(RosePotsState, None, Wilt, Fresh, Die);
+NAMED_ENUM(RosePotsState, None, Wilt, Fresh, Die, Picked);
 
-/// Wilting roses. Watered, they give one to pick (with `listAction2`); touched before that, they
-/// fall to pieces.
+/// Wilting roses. Watered, they give one to pick (with `listAction2`), and show its stem cut short;
+/// touched before that, they fall to pieces.
 class RosePots : public ReactiveProp<RosePotsState, ObjectToClickTwoWays> {
   using enum RosePotsState;
 
  public:
-  RosePots() { looks = {{Wilt, 1}, {Fresh, 2}, {Die, 3}}; }
+  RosePots() { looks = {{Wilt, 1}, {Fresh, 2}, {Die, 3}, {Picked, 4}}; }
 
  private:
   void ClickAction() override {
     if (Is(Fresh)) {
       listAction = listAction2;
       Super::ClickAction();
+      Become(Picked);
       Manager().PopupPickup(EnumObject::ARose);
     } else if (Is(Wilt)) {
       canPickup = true;
