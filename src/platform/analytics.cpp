@@ -1,9 +1,9 @@
 #include "platform/analytics.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "base/files.h"
 #include "base/log.h"
 
 namespace tarnwick {
@@ -30,7 +30,7 @@ void Analytics::Append(const std::string& line) {
   const uintmax_t size = fs::file_size(path_, absent);
   if (!absent && size + line.size() > kMostBytes) fs::rename(path_, path_ + ".1", stuck);
 
-  if (!stuck && std::ofstream(path_, std::ios::app) << line << std::flush) return;
+  if (!stuck && AppendFile(path_, line)) return;
   log::Warning("{} cannot be written; no more events are kept in this run", path_);
   path_.clear();
 }

@@ -17,7 +17,7 @@ for ((round = 1; round <= ${2:-20}; ++round)); do
     deadline=$((SECONDS + 90))
     if [ "$key" = LANGUAGE ]; then
         # The draft exists only for the instant of a save.
-        until [ -e "$prefs.new" ] || [[ $(<"$prefs") == *'"LANGUAGE"'* ]]; do
+        until compgen -G "$prefs.draft-*" >/dev/null || [[ $(<"$prefs") == *'"LANGUAGE"'* ]]; do
             ((SECONDS < deadline)) || fail "the game never saved"
         done
     else
@@ -26,7 +26,7 @@ for ((round = 1; round <= ${2:-20}; ++round)); do
     fi
     kill -KILL "$game"
     wait "$game" 2>/dev/null || true
-    rm -f "$prefs.new"
+    rm -f "$prefs".draft-*
     [[ $(<"$prefs") == *'levelNext\":41}'*'}' ]] || fail "round $round left: $(<"$prefs")"
 done
 ! grep -qE 'damaged|unreadable' "$log" || fail "a start found its save damaged"

@@ -61,6 +61,19 @@ TEST_F(PlatformTest, AnUnwritableEventFileIsReportedOnce) {
   EXPECT_FALSE(logged.Warning("cannot be written"));
 }
 
+TEST_F(PlatformTest, ALinkedEventFileIsNotFollowed) {
+  const std::string victim = folder.path + "/elsewhere";
+  ReplaceFile(victim, "untouched");
+  ReplaceFile(file, "");
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(victim, file);
+  Analytics analytics(file);
+  analytics.collectionEnabled = true;
+  analytics.LogEvent("A", 1);
+  EXPECT_TRUE(logged.Warning("cannot be written"));
+  EXPECT_EQ(ReadFile(victim), "untouched");
+}
+
 TEST_F(PlatformTest, NotificationsExpireWhileClosedAndAreShownWhileRunning) {
   {
     Notifications earlier(file);

@@ -1,5 +1,8 @@
 #include "platform/preferences.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "base/files.h"
@@ -10,6 +13,27 @@ namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// While it lives, no file of this process can grow: writes fail as on a full disk.
+class DiskFull {
+ public:
+  DiskFull() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~DiskFull() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  DiskFull(const DiskFull&) = delete;
+  DiskFull& operator=(const DiskFull&) = delete;
+
+ private:
+  rlimit before_{};
+  // The signal would end the process; ignored, the write reports it instead.
+  void (*signal_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
 
 class PreferencesTest : public testing::Test {
  protected:
@@ -72,9 +96,11 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheNextSaveCatchesUp) {
   SaveLevel(1);
   Preferences preferences(path);
   preferences.SetInt("level", 2);
-  fs::create_symlink("/dev/full", path + ".new");
-  preferences.Save();
-  EXPECT_TRUE(logged.Error("cannot be saved: No space left"));
+  {
+    const DiskFull full;
+    preferences.Save();
+  }
+  EXPECT_TRUE(logged.Error("cannot be saved: File too large"));
   EXPECT_EQ(SavedLevel(), 1);
   preferences.Save();
   EXPECT_EQ(SavedLevel(), 2);
