@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -19,6 +22,14 @@ T Lookup(const Values& values, const std::string& key, const T& fallback) {
   const auto found = values.find(key);
   const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : fallback;
+}
+
+std::optional<int> AsInt(const nlohmann::json& value) {
+  // The library keeps a number past the signed range apart, and its signed reading wraps.
+  const bool fits = value.is_number_unsigned()  ? std::in_range<int>(value.get<uint64_t>())
+                    : value.is_number_integer() ? std::in_range<int>(value.get<int64_t>())
+                                                : false;
+  return fits ? std::optional(value.get<int>()) : std::nullopt;
 }
 
 }  // namespace
@@ -43,10 +54,12 @@ bool Preferences::Read(const std::string& path) {
   for (const auto& [key, value] : json.items()) {
     if (value.is_string()) {
       values[key] = value.get<std::string>();
-    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      values[key] = value.get<int>();
+    } else if (const auto number = AsInt(value)) {
+      values[key] = *number;
     } else {
-      return false;
+      // One odd value, from a hand edit or another version, must not cost the player the rest.
+      log::Warning("{}: \"{}\" is left out: it holds a {}, not text nor a 32-bit whole number",
+                   path, key, value.type_name());
     }
   }
   values_ = std::move(values);

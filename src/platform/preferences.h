@@ -9,7 +9,8 @@
 namespace tarnwick {
 
 /// Integers and strings by key, kept as one flat JSON object. The file before the last save is
-/// kept beside it, and is used if the file itself turns out damaged.
+/// kept beside it, and is used if the file itself turns out damaged, that is no JSON object. A
+/// value that is neither a string nor a 32-bit integer is logged and left out.
 class Preferences : public Service<Preferences> {
  public:
   /// With no path, nothing is read and nothing outlasts the object.

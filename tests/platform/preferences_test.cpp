@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -65,13 +66,7 @@ TEST_F(PreferencesTest, ValuesComeBackOnlyAsTheTypeTheyWereSavedAs) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
-  const std::string damages[] = {"",
-                                 R"({"level": 2)",
-                                 "[2]",
-                                 R"({"level": 2.5})",
-                                 R"({"level": {}})",
-                                 R"({"level": 99999999999})",
-                                 std::string(200'000, '[')};
+  const std::string damages[] = {"", R"({"level": 2)", "[2]", std::string(200'000, '[')};
   for (const std::string& damage : damages) {
     SCOPED_TRACE(damage.substr(0, 30));
     SaveLevel(1);
@@ -83,6 +78,26 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
     EXPECT_EQ(SavedLevel(), 1);
     EXPECT_FALSE(logged.Warning("damaged")) << "the first start should have mended it";
   }
+}
+
+TEST_F(PreferencesTest, AValueOfNoKindWeKeepIsLeftOutAndTheRestRead) {
+  for (const char* odd :
+       {"true", "1.5", "99999999999", "-2147483649", "18446744073709551615", "null", "[1]", "{}"}) {
+    SCOPED_TRACE(odd);
+    SaveLevel(21);
+    SaveLevel(22);
+    ReplaceFile(path, fmt::format(R"({{"level": 22, "odd": {}, "name": "Baba"}})", odd));
+    const Preferences preferences(path);
+    EXPECT_EQ(preferences.GetInt("level"), 22);
+    EXPECT_EQ(preferences.GetString("name"), "Baba");
+    EXPECT_FALSE(preferences.HasKey("odd"));
+    EXPECT_TRUE(logged.Warning("odd"));
+    EXPECT_FALSE(logged.Warning("damaged"));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+  }
+  ReplaceFile(path, R"({"level": 2147483647, "low": -2147483648})");
+  EXPECT_EQ(Preferences(path).GetInt("low"), -2147483648);
+  EXPECT_EQ(SavedLevel(), 2147483647);
 }
 
 TEST_F(PreferencesTest, DeletingTheFileStartsAfresh) {
