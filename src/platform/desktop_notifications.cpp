@@ -22,7 +22,7 @@ bool ShowAndWait(const Notification& notification) {
 }  // namespace
 
 std::future<bool> ShowOnDesktop(const Notification& notification) {
-  std::packaged_task<bool()> task([notification] { return ShowAndWait(notification); });
+  std::packaged_task<bool()> task([shown = AsMarkup(notification)] { return ShowAndWait(shown); });
   auto shown = task.get_future();
   // A frozen daemon holds a call for 25 s. Neither a frame nor quitting may wait for that.
   std::thread(std::move(task)).detach();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
 #include "base/files.h"
@@ -14,11 +15,33 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, title, body, channel, deliveryT
 
 namespace {
 
+std::string EscapeMarkup(std::string_view text) {
+  using Entity = std::pair<char, std::string_view>;
+  static constexpr Entity kEntities[] = {
+      {'<', "&lt;"}, {'>', "&gt;"}, {'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}};
+  std::string escaped;
+  for (const char letter : text) {
+    const auto* entity = std::ranges::find(kEntities, letter, &Entity::first);
+    if (entity == std::end(kEntities)) {
+      escaped += letter;
+    } else {
+      escaped += entity->second;
+    }
+  }
+  return escaped;
+}
+
 void Tell(const Notifications::Listener& listener, const Notification& notification) {
   if (listener) listener(notification);
 }
 
 }  // namespace
+
+Notification AsMarkup(Notification notification) {
+  notification.title = EscapeMarkup(notification.title);
+  notification.body = EscapeMarkup(notification.body);
+  return notification;
+}
 
 Notifications::Notifications(std::string path, Display display)
     : path_(std::move(path)), display_(std::move(display)) {}

@@ -70,6 +70,10 @@ class Notifications : public Service<Notifications> {
   bool changed_ = false;
 };
 
+/// The same, with `<`, `&` and quotes in the title and body escaped, so that a daemon reading
+/// markup shows them as they are. The text comes back from a file that anyone may have edited.
+Notification AsMarkup(Notification notification);
+
 /// A `Display` for the desktop's notification daemon. It never blocks.
 std::future<bool> ShowOnDesktop(const Notification& notification);
 

@@ -101,6 +101,12 @@ TEST_F(PlatformTest, NotificationsExpireWhileClosedAndAreShownWhileRunning) {
   EXPECT_EQ(ReadFile(file), "[]\n");
 }
 
+TEST_F(PlatformTest, RemindersReachTheDesktopAsPlainText) {
+  const Notification shown = AsMarkup({"<b>Mum & Baba</b>", "a < b > c &amp; \"d\" 'e'"});
+  EXPECT_EQ(shown.title, "&lt;b&gt;Mum &amp; Baba&lt;/b&gt;");
+  EXPECT_EQ(shown.body, "a &lt; b &gt; c &amp;amp; &quot;d&quot; &apos;e&apos;");
+}
+
 TEST_F(PlatformTest, ADamagedScheduleIsDropped) {
   for (const char* damaged : {"[{\"ti", "{}", "[{\"title\": 3}]"}) {
     ReplaceFile(file, damaged);
