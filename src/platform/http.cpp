@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace tarnwick::http {
 namespace {
@@ -31,6 +32,19 @@ int IsAbandoned(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
+std::string RedirectProtocols(const std::string& address) {
+  // curl reads the scheme as it will when it connects, whatever the case or the slashes.
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+  char* scheme = nullptr;
+  const bool secure =
+      url &&
+      curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK &&
+      curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      std::string_view(scheme) == "https";
+  curl_free(scheme);
+  return secure ? "https" : "http,https";
+}
+
 bool IsAvailable() {
   static const bool available = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   return available;
@@ -44,6 +58,7 @@ Reply Get(const std::string& address, const Limits& limits, std::stop_token stop
   Transfer transfer{limits.bytes, std::move(stop)};
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(address).c_str());
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));

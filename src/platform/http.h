@@ -18,6 +18,10 @@ struct Reply {
   long retryAfterSeconds = 0;
 };
 
+/// Where a redirect from `address` may lead, as curl names protocols: an https address only ever
+/// reaches https.
+std::string RedirectProtocols(const std::string& address);
+
 /// Whether this machine can make requests at all. Ask on the main thread before the first `Get`.
 bool IsAvailable();
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/http.h"
+
 namespace tarnwick {
 namespace {
 
@@ -80,6 +82,21 @@ TEST(WebRemoteConfig, SaysWhyAnAnswerIsUseless) {
     const Fetched fetched = FetchFrom(Server(answer).address);
     EXPECT_EQ(fetched.status, Fetched::Error) << reason;
     EXPECT_NE(fetched.error.find(reason), std::string::npos) << fetched.error;
+  }
+}
+
+TEST(WebRemoteConfig, FollowsARedirectButNeverDownFromHttps) {
+  const Server target(Ok(R"({"a": "1"})"));
+  const Server hop("HTTP/1.0 302 Found\r\nLocation: " + target.address + "\r\n\r\n");
+  EXPECT_EQ(FetchFrom(hop.address).values, (RemoteConfig::Values{{"a", "1"}}));
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"https://example.org/a", "https"}, {"HTTPS://example.org/a", "https"},
+      {"https:/example.org/a", "https"},  {"http://example.org/a", "http,https"},
+      {"example.org/a", "http,https"},    {"", "http,https"},
+  };
+  for (const auto& [address, protocols] : cases) {
+    EXPECT_EQ(http::RedirectProtocols(address), protocols) << address;
   }
 }
 
