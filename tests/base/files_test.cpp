@@ -56,11 +56,11 @@ TEST_F(FilesTest, WritersRacingOnOneFileEachLeaveItWhole) {
 TEST_F(FilesTest, OnlyOurOwnDraftsOfTheFileAreClearedAndOnlyOnceTheyAreOld) {
   struct Draft {
     std::string name;
-    std::chrono::hours age;
+    std::chrono::minutes age;
     bool cleared;
   };
   const Draft drafts[] = {
-      {"prefs.json.draft-a1B2c3", 2h, true},  {"prefs.json.draft-d4E5f6", 0h, false},
+      {"prefs.json.draft-a1B2c3", 2h, true},  {"prefs.json.draft-d4E5f6", 5min, false},
       {"prefs.json.draft-notes", 2h, false},  {"prefs.json.draft-a1B2c3.txt", 2h, false},
       {"other.json.draft-a1B2c3", 2h, false}, {"prefs.json.new", 2h, false},
   };
