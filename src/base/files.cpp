@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kDraft = ".draft-";
 constexpr size_t kDraftTail = 6;
 /// A save takes a moment. A draft this old is what a game killed while saving left behind.
-constexpr std::time_t kStaleSeconds = 60 * 60;
+constexpr std::time_t kStaleSeconds = 3600;
 
 std::string DraftTail() {
   static constexpr std::string_view kLetters =
