@@ -40,7 +40,6 @@ void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   const Ending result = *Playthrough::Result();
   // The case at the moment of the ending, which later steps do not get to change.
   const EnumIdSpriteResult due = Manager().GetIdSpriteResult();
-  if (!Manager().caseStepCur) report.Warn("it ends with no case chosen, on the standing picture");
   const ResultPanel& popup = result == Ending::win
                                  ? static_cast<const ResultPanel&>(*Manager().popupWinGame)
                                  : *Manager().popupFailGame;
