@@ -32,7 +32,10 @@ fails check \
     "no route ends in a win" \
     "LV003.yaml:7: 'S2' \(Step\): case L1 ends on a move, after which nothing ends the search" \
     "LV003.yaml:8: 'S3' \(Step\): a move needs another step as its posNextMove" \
-    "LV004.yaml:1: expected a Level"
+    "LV004.yaml:1: expected a Level" \
+    "halved.svg:14: the file ends inside <path" \
+    "cut.ogg: cut short at byte 4000" \
+    "garbled.ogg: cannot be decoded: Unrecognized audio format"
 
 fails "play 1-2" \
     "LV001 sound win W001 ok" \
