@@ -161,7 +161,7 @@ std::optional<std::string> PictureFault(const std::string& path) {
   if (isVector) {
     const std::string text = ReadFile(path).value_or("");
     if (const auto fault = XmlFault(text)) {
-      const auto line = 1 + std::count(text.begin(), text.begin() + fault->at, '\n');
+      const auto line = 1 + std::ranges::count(std::string_view(text).substr(0, fault->at), '\n');
       return fmt::format("{}:{}: {}", path, line, fault->message);
     }
   }
@@ -192,6 +192,7 @@ void ReportEach(const std::vector<std::string>& paths, int threads) {
   std::vector<size_t> order(paths.size());
   std::iota(order.begin(), order.end(), 0);
   std::vector<uintmax_t> sizes;
+  sizes.reserve(paths.size());
   for (const std::string& path : paths) sizes.push_back(std::filesystem::file_size(path));
   std::ranges::sort(order, std::greater{}, [&](size_t file) { return sizes[file]; });
 
@@ -199,6 +200,7 @@ void ReportEach(const std::vector<std::string>& paths, int threads) {
   std::atomic<size_t> next = 0;
   {
     std::vector<std::jthread> workers;
+    workers.reserve(threads);
     for (int i = 0; i < threads; ++i) {
       workers.emplace_back([&] {
         for (size_t n = next++; n < order.size(); n = next++)
