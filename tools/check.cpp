@@ -180,6 +180,7 @@ Report CheckEverything(const Setup& setup, bool listUnused) {
     CheckIcons();
     if (listUnused) ListUnused(std::set(files.paths), report);
     ForEachFile("art", ".svg", CheckDrawing);
+    CheckMedia(setup.jobs);
     report.summary += " and all other content";
   });
 }

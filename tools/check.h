@@ -9,6 +9,8 @@
 namespace tarnwick {
 
 void CheckLevel(int level);
+/// Reads every sound and picture whole, on `threads` threads.
+void CheckMedia(int threads);
 /// A text that the player will read, written at `source`.
 void CheckWording(const std::string& text, const Yaml& source);
 

@@ -1,11 +1,17 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "base/log.h"
 #include "engine/window.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
 
-int main(int argc, char** argv) try {
+namespace {
+
+/// The whole run. Everything is saved and put away by the time it returns.
+int Play(int argc, char** argv) try {
   using namespace tarnwick;
 
   CLI::App app("Tarnwick: hide the test paper before Mum finds it.");
@@ -18,7 +24,19 @@ int main(int argc, char** argv) try {
   Engine engine(RealTimeOptions(folders::Assets(assets)));
   RunWindow(engine, "Tarnwick", "Loading");
   platform.preferences.Save();
+  return 0;
 } catch (const std::exception& error) {
   tarnwick::log::Error("{}", error.what());
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Play(argc, argv);
+  // A worker may still be rasterising a picture that nobody will see, for many seconds. Nothing
+  // of it is kept, so the process ends without it, and without the teardown of static objects
+  // that it might still be using.
+  std::fflush(nullptr);
+  _exit(status);
 }

@@ -128,7 +128,9 @@ void RunWindow(Engine& engine, const std::string& title, const std::string& firs
     const double frame = events.IsMinimised() ? kLongestFrame : 0.97 / application.targetFrameRate;
     std::this_thread::sleep_until(now + Seconds64(frame));
   }
-  Jobs::Get().Stop();  // Their completions would upload to a renderer that is gone.
+  // Their completions would upload to a renderer that is gone, and a costly picture may keep a
+  // worker for many seconds: nobody waits for it.
+  Jobs::Get().Abandon();
 }
 
 }  // namespace tarnwick

@@ -29,7 +29,13 @@ fails check \
     "too small to touch" \
     "the font has no '☃'" \
     "LV002.play.yaml:6: the level has no 'sofa'" \
-    "no route ends in a win"
+    "no route ends in a win" \
+    "LV003.yaml:7: 'S2' \(Step\): case L1 ends on a move, after which nothing ends the search" \
+    "LV003.yaml:8: 'S3' \(Step\): a move needs another step as its posNextMove" \
+    "LV004.yaml:1: expected a Level" \
+    "halved.svg:14: the file ends inside <path" \
+    "cut.ogg: cut short at byte 4000" \
+    "garbled.ogg: cannot be decoded: Unrecognized audio format"
 
 fails "play 1-2" \
     "LV001 sound win W001 ok" \

@@ -40,7 +40,8 @@ class Yaml::Converter {
 
   Yaml Document() {
     Next();  // the start of the stream
-    if (Next() == YAML_STREAM_END_EVENT) return {};
+    // An empty file is a null that still knows where it came from.
+    if (Next() == YAML_STREAM_END_EVENT) return Yaml(Node{.file = file_, .line = 1});
     Next();
     return Value(0).value;
   }

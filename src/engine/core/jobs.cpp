@@ -6,6 +6,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarnwick {
@@ -70,6 +71,24 @@ void Jobs::DeliverCompletions() {
     if (job.urgency == Urgency::Loading) --loading_;
     job.done();
   }
+}
+
+void Jobs::Abandon() {
+  {
+    const std::lock_guard lock(pool_->mutex);
+    pool_->loading.clear();
+    pool_->idle.clear();
+    pool_->finished.clear();
+  }
+  for (std::jthread& thread : pool_->threads) {
+    thread.request_stop();
+    thread.detach();
+  }
+  // A thread still at its work goes back to the pool when it is done, so the pool stays: held
+  // from here, it is no leak.
+  static auto* const abandoned = new std::vector<std::unique_ptr<Pool>>;
+  abandoned->push_back(std::exchange(pool_, std::make_unique<Pool>()));
+  loading_ = 0;
 }
 
 void Jobs::Stop() {

@@ -24,6 +24,9 @@ class Jobs : public Service<Jobs> {
   bool IsLoading() const { return loading_ > 0; }
   /// Waits for running work and drops the rest.
   void Stop();
+  /// Drops the work that has not started, and leaves running work to end on its own, never to be
+  /// completed: for a process that is about to end. Later work runs on the main thread.
+  void Abandon();
 
  private:
   struct Pool;

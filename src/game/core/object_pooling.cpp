@@ -74,7 +74,7 @@ void ObjectPooling::LoadLevel() {
   iDLEVEL = IDLEVEL{levelCur + 1};
   objCacheBg =
       Scenes::Get().Instantiate(fmt::format("BG/{}", static_cast<int>(listBGLevel[levelCur])));
-  objLevel = Scenes::Get().Instantiate("Levels/" + NameOf(iDLEVEL));
+  objLevel = Scenes::Get().Instantiate(LevelAddress());
   objCacheBg->allowActivation = objLevel->allowActivation = false;
 }
 

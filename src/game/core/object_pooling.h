@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/draw/picture.h"
@@ -39,6 +40,8 @@ class ObjectPooling : public Component {
 
   /// Starts loading the background and the template of `levelCur`, held back until `ShowLevel`.
   void LoadLevel();
+  /// The address of the level file that `LoadLevel` loads.
+  std::string LevelAddress() const { return "Levels/" + NameOf(iDLEVEL); }
   bool IsLevelReady() const;
   void ShowLevel();
   /// Drops them, and every listener on the event bus.

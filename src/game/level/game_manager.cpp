@@ -1,6 +1,7 @@
 #include "game/level/game_manager.h"
 
 #include "base/log.h"
+#include "engine/content/assets.h"
 #include "engine/content/fields.h"
 #include "engine/content/registry.h"
 #include "engine/core/clock.h"
@@ -77,7 +78,14 @@ Routine GameManager::DelayLoadLevel() {
   while (loading && !loading->isDone) co_await NextFrame();
   levelCur = loading && loading->root ? loading->root->Get<Level>() : nullptr;
   if (!levelCur) {
-    log::Error("{} cannot be played; back to the menu", NameOf(Root().iDLEVEL));
+    std::string file = Root().LevelAddress() + ".yaml";
+    try {
+      file = Assets::Get().Document(Root().LevelAddress()).Where();
+    } catch (const ContentError&) {
+      // Unreadable: that has been logged already, with the reason.
+    }
+    log::Error("{}: {} cannot be played{}; back to the menu", file, NameOf(Root().iDLEVEL),
+               loading && loading->root ? " without a Level" : "");
     co_await NextFrame();
     popupPause->BackToMenu();
     co_return;

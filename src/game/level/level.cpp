@@ -50,6 +50,8 @@ void Level::Check() {
   for (const CaseStep& walk : listCase) CheckWalk(walk);
   for (const auto& step : listStep) {
     if (step->posNextMove != IDStep::None) ExpectStep(*step, step->posNextMove);
+    if (step->posNextMove == step->idStep)
+      step->Complain("a move needs another step as its posNextMove");
   }
   if (posStartMama.statusObject != EnumAction::None) ExpectStep(*this, posStartMama.idPos);
   for (const auto& row : listActionClick) ExpectCase(*this, row.idlisStep);
@@ -73,6 +75,14 @@ void Level::CheckWalk(const CaseStep& walk) const {
                      Knocked);
     });
     if (moves && step->posNextMove == IDStep::None) step->Complain("a move needs a posNextMove");
+  }
+  // Once the case is used up she stands where she is. A leg that only goes on leaves her there
+  // with nothing decided, and the player's input blocked for good.
+  const Step* last = walk.listStep.empty() ? nullptr : GetStep(walk.listStep.back());
+  using enum EnumAction;
+  if (last && !last->listAction.empty() &&
+      IsOneOf(last->listAction.back(), MoveFront, FaceExciting, Knocked)) {
+    last->Complain("case " + name + " ends on a move, after which nothing ends the search");
   }
 }
 

@@ -90,6 +90,14 @@ TEST_F(LoadingTest, ALevelThatCannotBeLoadedLeadsBackToTheMenu) {
   EXPECT_FALSE(GameManager::THIS);
   EXPECT_FALSE(Application::Get().sceneFailed);
 
+  // An empty file builds, and has no Level to play.
+  Assets::Get().Provide("Levels/LV001", "");
+  pilot.Press("card");
+  pilot.WaitForLoad();
+  pilot.Pass(1);
+  EXPECT_TRUE(logged.Error("Levels/LV001.yaml:1: LV001 cannot be played without a Level"));
+  EXPECT_FALSE(GameManager::THIS);
+
   Assets::Get().Provide("Levels/LV001", "Level: {idLevel: LV001}");
   pilot.Press("card");
   pilot.WaitForLoad();
