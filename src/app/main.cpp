@@ -8,6 +8,10 @@
 #include "platform/folders.h"
 #include "platform/platform.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 /// The whole run. Everything is saved and put away by the time it returns.
@@ -38,5 +42,9 @@ int main(int argc, char** argv) {
   // of it is kept, so the process ends without it, and without the teardown of static objects
   // that it might still be using.
   std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+  // `_exit` skips the sanitizer's own look for leaks, so it is made here.
+  if (__lsan_do_recoverable_leak_check() != 0) _exit(1);
+#endif
   _exit(status);
 }
