@@ -29,7 +29,7 @@ class WithState : public Base {
   void Check() override {
     Base::Check();
     if (!looks.empty() && !this->anim) return this->Complain("it needs an Animator");
-    for (const Look& look : looks) this->anim->Expect(look.parameter, look.value);
+    for (const Look& look : looks) this->anim->Expect(look.shown);
     if (!this->IsInLevel()) return;
     for (const auto& row : listPos) this->level().ExpectStep(*this, row.idPos);
   }
@@ -51,11 +51,13 @@ class WithState : public Base {
     }
   }
 
-  /// Shows `statusCur`. A state without a row in `looks` writes nothing.
+  /// Shows `statusCur`: the animator state that its row in `looks` names, or else the one of its
+  /// own name. A state with neither writes nothing.
   virtual void ChangeAnim() {
     if (const Look* look = FirstWith(looks, &Look::state, statusCur)) {
-      this->SetInteger(look->parameter, look->value);
+      return this->anim->AskFor(look->shown);
     }
+    if (this->anim && this->anim->CanAskFor(StateName())) this->anim->AskFor(StateName());
   }
 
   void Become(State state) {
@@ -71,8 +73,8 @@ class WithState : public Base {
  protected:
   struct Look {
     State state;
-    int value;
-    std::string_view parameter = "Idle";
+    /// The animator state that shows it; its `when` says what to write.
+    std::string_view shown;
   };
   template <class Cause>
   struct Change {
@@ -130,7 +132,7 @@ class WithState : public Base {
     if (step && step->posNextMove == IDStep::None) step->Complain("a walk needs a posNextMove");
   }
 
-  /// State to animator value.
+  /// The states whose animator state has another name.
   std::vector<Look> looks;
   std::vector<Change<EnumObject>> drops;
   std::vector<Change<EnumAction>> touches;

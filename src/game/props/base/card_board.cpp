@@ -11,8 +11,8 @@ class CardBoard : public ReactiveProp<CardBoardState> {
 
  public:
   CardBoard() {
-    looks = {{OneBox, 1},       {Drop, 1},          {FourBox, 2}, {OneBox_Open, 3},
-             {OneBox_Close, 4}, {CloseHasSnake, 4}, {HasTest, 5}};
+    looks = {{OneBox, "One"},       {Drop, "One"},          {FourBox, "Stack"},
+             {OneBox_Open, "Open"}, {OneBox_Close, "Shut"}, {CloseHasSnake, "Shut"}};
     drops = {{OneBox, EnumObject::ThreeCardBoard, FourBox},
              {HasTest, EnumObject::Snake, CloseHasSnake}};
   }

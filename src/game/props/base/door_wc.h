@@ -11,7 +11,7 @@ class DoorWC : public WithState<DoorWCState> {
   using enum DoorWCState;
 
  public:
-  DoorWC() { looks = {{Close, 0}, {Open, 1}}; }
+  DoorWC() { looks = {{Close, "Shut"}}; }
 
   void ClickAction() override {
     canPickup = true;

@@ -10,7 +10,7 @@ class Fridge : public HidingPlace<FridgeState> {
 
  public:
   Fridge() {
-    looks = {{Open, 1}, {OpenNotObject, 1}, {Close, 2}, {CloseNotObject, 2}};
+    looks = {{OpenNotObject, "Open"}, {Close, "Shut"}, {CloseNotObject, "Shut"}};
     forgets = Forgets::Never;
   }
 

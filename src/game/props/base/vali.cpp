@@ -10,7 +10,7 @@ class Vali : public ReactiveProp<ValiState> {
 
  public:
   Vali() {
-    looks = {{Idle, 1}, {IdleWithTest, 1}, {DropWithPaper, 2}};
+    looks = {{Idle, "Shut"}, {IdleWithTest, "Shut"}, {DropWithPaper, "Open"}};
     forgets = Forgets::WhenTheItemLeaves;
   }
 

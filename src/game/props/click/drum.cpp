@@ -9,7 +9,7 @@ class Drum : public ReactiveProp<DrumState, ObjectToClick> {
   using enum DrumState;
 
  public:
-  Drum() { looks = {{Idle, 1}, {Open, 2}}; }
+  Drum() { looks = {{Idle, "Shut"}}; }
 
  private:
   void Declare(Fields& f) override {

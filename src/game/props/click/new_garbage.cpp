@@ -9,7 +9,7 @@ class NewGarbage : public ReactiveProp<NewGarbageState, ObjectToClick> {
   using enum NewGarbageState;
 
  public:
-  NewGarbage() { looks = {{Idle, 1}, {Drop, 2}}; }
+  NewGarbage() { looks = {{Idle, "Upright"}, {Drop, "Tipped"}}; }
 
  private:
   void Declare(Fields& f) override {

@@ -9,7 +9,7 @@ class Piano : public ReactiveProp<PianoState, ObjectToClick> {
   using enum PianoState;
 
  public:
-  Piano() { looks = {{Idle, 1}, {CloseHasTest, 1}, {Open, 2}}; }
+  Piano() { looks = {{Idle, "Shut"}, {CloseHasTest, "Shut"}}; }
 
  private:
   void Declare(Fields& f) override {

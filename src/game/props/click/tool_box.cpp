@@ -9,7 +9,7 @@ class ToolBox : public WithState<ToolBoxState, ObjectToClick> {
   using enum ToolBoxState;
 
  public:
-  ToolBox() { looks = {{Close, 1}, {Drop, 2}}; }
+  ToolBox() { looks = {{Close, "Shut"}, {Drop, "Open"}}; }
 
  private:
   void Declare(Fields& f) override {

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-Tunnel::Tunnel() { looks = {{Close, 1}, {CloseCarpetOpen, 1}, {Open, 2}}; }
+Tunnel::Tunnel() { looks = {{Close, "Shut"}, {CloseCarpetOpen, "Shut"}}; }
 
 void Tunnel::Declare(Fields& f) {
   Super::Declare(f);

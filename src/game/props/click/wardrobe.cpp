@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 Wardrobe::Wardrobe() {
-  looks = {{Close, 1}, {CloseNotObject, 1}, {Open, 2}};
+  looks = {{Close, "Shut"}, {CloseNotObject, "Shut"}};
   touches = {{CloseNotObject, EnumAction::FindSit, Open}};
 }
 

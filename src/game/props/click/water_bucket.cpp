@@ -9,7 +9,7 @@ class WaterBucket : public ReactiveProp<WaterBucketState, ObjectToClick> {
   using enum WaterBucketState;
 
  public:
-  WaterBucket() { looks = {{IdleHasSoap, 1}, {DropWithSoap, 2}}; }
+  WaterBucket() { looks = {{IdleHasSoap, "Upright"}, {DropWithSoap, "Tipped"}}; }
 
  private:
   void Declare(Fields& f) override {

@@ -3,7 +3,10 @@
 namespace tarnwick {
 
 WaterHose::WaterHose() {
-  looks = {{Idle, 1}, {Idle_Left, 2}, {Idle_Right, 3}, {Leak_Left, 4}, {Leak_Right, 5}};
+  looks = {{Idle_Left, "Left"},
+           {Idle_Right, "Right"},
+           {Leak_Left, "LeakLeft"},
+           {Leak_Right, "LeakRight"}};
 }
 
 void WaterHose::LeakWater() {
