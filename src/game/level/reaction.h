@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,18 @@ class WithState : public Base {
     });
   }
 
+  /// Applies the row of `taps` for the present state, which uses up the tap. Without any rows it is
+  /// the base's tap.
+  void ClickAction() override {
+    if (taps.empty()) return Base::ClickAction();
+    const Tap* tap = FirstWith(taps, &Tap::from, statusCur);
+    if (!tap) return;
+    this->canPickup = true;
+    if (tap->sound) PlaySoundFX(*tap->sound);
+    Become(tap->to);
+    if (tap->child) SetShown(*tap->child, tap->shows);
+  }
+
   /// Applies the first row of `drops` that fits.
   void ShowTest() override {
     for (const Change<EnumObject>& drop : drops) {
@@ -82,6 +95,16 @@ class WithState : public Base {
     Cause cause;
     State to;
   };
+
+  struct Tap {
+    State from;
+    State to;
+    std::optional<Clip> sound;
+    /// One of its own fields, to show, or with `kHide` to hide.
+    Ref<Object>* child = nullptr;
+    bool shows = true;
+  };
+  static constexpr bool kHide = false;
 
   template <class... States>
   bool Is(States... states) const {
@@ -136,6 +159,7 @@ class WithState : public Base {
   std::vector<Look> looks;
   std::vector<Change<EnumObject>> drops;
   std::vector<Change<EnumAction>> touches;
+  std::vector<Tap> taps;
   /// What a state whose picture shows the test becomes when the searcher takes it.
   std::vector<std::pair<State, State>> emptied;
   std::vector<PosAction<State>> listPos;

@@ -15,6 +15,7 @@ class CardBoard : public ReactiveProp<CardBoardState> {
              {OneBox_Open, "Open"}, {OneBox_Close, "Shut"}, {CloseHasSnake, "Shut"}};
     drops = {{OneBox, EnumObject::ThreeCardBoard, FourBox},
              {HasTest, EnumObject::Snake, CloseHasSnake}};
+    taps = {{OneBox_Close, OneBox_Open, Clip::click, &objInBox}};
   }
 
  private:
@@ -35,14 +36,6 @@ class CardBoard : public ReactiveProp<CardBoardState> {
     } else {
       Super::ShowTest();
     }
-  }
-
-  void ClickAction() override {
-    if (!Is(OneBox_Close)) return;
-    canPickup = true;
-    PlaySoundFX(Clip::click);
-    Become(OneBox_Open);
-    SetShown(objInBox, true);
   }
 
   void OnSearcherTouch(EnumAction action) override {

@@ -11,6 +11,7 @@ class Fridge : public HidingPlace<FridgeState> {
  public:
   Fridge() {
     looks = {{OpenNotObject, "Open"}, {Close, "Shut"}, {CloseNotObject, "Shut"}};
+    taps = {{Close, Open, Clip::click}};
     forgets = Forgets::Never;
   }
 
@@ -32,12 +33,6 @@ class Fridge : public HidingPlace<FridgeState> {
     co_await EndOfFrame();
     const auto* item = objInFridge->Get<PickObject>();
     objInFridge->SetActive(shown && !(item && item->canPickup));
-  }
-
-  void ClickAction() override {
-    canPickup = true;
-    PlaySoundFX(Clip::click);
-    Become(Open);
   }
 
   bool AcceptsTest() const override { return !cannotCollision && Is(Open); }

@@ -20,17 +20,11 @@ class DoorClothes : public ReactiveProp<DoorClothesState, ObjectToClick> {
              {OpenNotAnything, EnumObject::Test, OpenWithTest},
              {OpenWithClothes, EnumObject::Test, OpenWithTestClothes}};
     touches = {{OpenWithTest, EnumAction::FindStand, OpenNotAnything}};
+    taps = {{Close, OpenNotAnything, Clip::doorOpen}};
   }
 
  private:
   void Start() override {}
-
-  void ClickAction() override {
-    if (!Is(Close)) return;
-    canPickup = true;
-    PlaySoundFX(Clip::doorOpen);
-    Become(OpenNotAnything);
-  }
 };
 
 REGISTER(DoorClothes);

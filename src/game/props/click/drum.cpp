@@ -9,7 +9,10 @@ class Drum : public ReactiveProp<DrumState, ObjectToClick> {
   using enum DrumState;
 
  public:
-  Drum() { looks = {{Idle, "Shut"}}; }
+  Drum() {
+    looks = {{Idle, "Shut"}};
+    taps = {{Idle, Open, Clip::click}};
+  }
 
  private:
   void Declare(Fields& f) override {
@@ -18,13 +21,6 @@ class Drum : public ReactiveProp<DrumState, ObjectToClick> {
   }
 
   void Start() override {}
-
-  void ClickAction() override {
-    if (!Is(Idle)) return;
-    canPickup = true;
-    PlaySoundFX(Clip::click);
-    Become(Open);
-  }
 
   void ShowTest() override {
     if (!Dropped(Open, EnumObject::Test)) return;

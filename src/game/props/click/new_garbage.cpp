@@ -9,20 +9,15 @@ class NewGarbage : public ReactiveProp<NewGarbageState, ObjectToClick> {
   using enum NewGarbageState;
 
  public:
-  NewGarbage() { looks = {{Idle, "Upright"}, {Drop, "Tipped"}}; }
+  NewGarbage() {
+    looks = {{Idle, "Upright"}, {Drop, "Tipped"}};
+    taps = {{Idle, Drop, Clip::drop, &objBugApple}};
+  }
 
  private:
   void Declare(Fields& f) override {
     Super::Declare(f);
     f.Optional(FIELD(objBugApple));
-  }
-
-  void ClickAction() override {
-    if (!Is(Idle)) return;
-    canPickup = true;
-    PlaySoundFX(Clip::drop);
-    Become(Drop);
-    SetShown(objBugApple, true);
   }
 
   Ref<Object> objBugApple;

@@ -9,7 +9,10 @@ class Piano : public ReactiveProp<PianoState, ObjectToClick> {
   using enum PianoState;
 
  public:
-  Piano() { looks = {{Idle, "Shut"}, {CloseHasTest, "Shut"}}; }
+  Piano() {
+    looks = {{Idle, "Shut"}, {CloseHasTest, "Shut"}};
+    taps = {{Idle, Open, Clip::click}};
+  }
 
  private:
   void Declare(Fields& f) override {
@@ -18,13 +21,6 @@ class Piano : public ReactiveProp<PianoState, ObjectToClick> {
   }
 
   void Start() override {}
-
-  void ClickAction() override {
-    if (!Is(Idle)) return;
-    canPickup = true;
-    PlaySoundFX(Clip::click);
-    Become(Open);
-  }
 
   void ShowTest() override {
     if (!Dropped(Open, EnumObject::Test)) return;

@@ -9,19 +9,15 @@ class WaterBucket : public ReactiveProp<WaterBucketState, ObjectToClick> {
   using enum WaterBucketState;
 
  public:
-  WaterBucket() { looks = {{IdleHasSoap, "Upright"}, {DropWithSoap, "Tipped"}}; }
+  WaterBucket() {
+    looks = {{IdleHasSoap, "Upright"}, {DropWithSoap, "Tipped"}};
+    taps = {{IdleHasSoap, DropWithSoap, {}, &objSoap}};
+  }
 
  private:
   void Declare(Fields& f) override {
     Super::Declare(f);
     f.Optional(FIELD(objSoap));
-  }
-
-  void ClickAction() override {
-    if (!Is(IdleHasSoap)) return;
-    canPickup = true;
-    Become(DropWithSoap);
-    SetShown(objSoap, true);
   }
 
   Ref<Object> objSoap;

@@ -7,17 +7,12 @@ WaterHose::WaterHose() {
            {Idle_Right, "Right"},
            {Leak_Left, "LeakLeft"},
            {Leak_Right, "LeakRight"}};
+  taps = {{Idle, Idle_Right}};
 }
 
 void WaterHose::LeakWater() {
   if (Is(Idle, Idle_Left)) Become(Leak_Left);
   if (Is(Idle_Right)) Become(Leak_Right);
-}
-
-void WaterHose::ClickAction() {
-  if (!Is(Idle)) return;
-  canPickup = true;
-  Become(Idle_Right);
 }
 
 REGISTER(WaterHose, {"WaterHose_IdleLeftFMS"}, {"WaterHose_IdleRightFMS"},
