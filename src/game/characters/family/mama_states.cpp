@@ -22,11 +22,8 @@ constexpr auto NotFound = &Mama::DelayWinGame;
 
 }  // namespace
 
-// The parameter that an action is written to says nothing about how the level ends.
-Mama::Mama() {
-  using enum EnumAction;
-  looks = {{MoveFrontAndLose, "MoveFront"}};
-}
+// Her actions show the animator states of their names; this one walks like MoveFront.
+Mama::Mama() { looks = {{EnumAction::MoveFrontAndLose, "MoveFront"}}; }
 
 // What she does on entering each state of her animator.
 REGISTER(
