@@ -50,6 +50,25 @@ TEST_F(AnimatorTest, AStandingValueDoesNotReenterAndZeroCanBeMapped) {
   EXPECT_EQ(animator.State(), "Idle");
 }
 
+TEST_F(AnimatorTest, AStateIsAskedForByNameThroughItsWhen) {
+  Animator& animator = Make(R"(
+    Idle: {}
+    One: {when: {act: 1}, class: Ping}
+    Two: {when: {act: 2}, class: Pong})");
+  animator.AskFor("Two");
+  EXPECT_EQ(animator.GetInteger("act"), 2);
+  EXPECT_EQ(HeardIn(1), "a.pong");
+  EXPECT_TRUE(animator.CanAskFor("One"));
+
+  for (const char* state : {"Idle", "Three"}) {
+    EXPECT_FALSE(animator.CanAskFor(state));
+    animator.AskFor(state);
+  }
+  EXPECT_TRUE(logged.Error("state Idle needs a when"));
+  EXPECT_TRUE(logged.Error("no state Three"));
+  EXPECT_EQ(animator.State(), "Two");
+}
+
 TEST_F(AnimatorTest, AClipShowsMovesResizesAndFiresThenPutsThingsBack) {
   Animator& animator = Make(R"(
     Idle: {}

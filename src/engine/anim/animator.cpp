@@ -144,6 +144,22 @@ void Animator::Expect(std::string_view parameter, int value) const {
     Complain(fmt::format("no state for {} = {}", parameter, value));
 }
 
+void Animator::AskFor(std::string_view state) {
+  if (!CanAskFor(state)) return Expect(state);
+  const auto& [parameter, value] = controller_->Find(state)->when.front();
+  SetInteger(parameter, value);
+}
+
+bool Animator::CanAskFor(std::string_view state) const {
+  const AnimatorState* found = controller_->Find(state);
+  return found && !found->when.empty();
+}
+
+void Animator::Expect(std::string_view state) const {
+  if (!controller_->Find(state)) return Complain(fmt::format("no state {}", state));
+  if (!CanAskFor(state)) Complain(fmt::format("state {} needs a when", state));
+}
+
 std::string_view Animator::State() const {
   return playback_ ? std::string_view(playback_->state.name) : "";
 }

@@ -33,6 +33,12 @@ class Animator : public Component, public Listed<Animator> {
   void DropRequests();
   /// Complains unless some state answers to that value.
   void Expect(std::string_view parameter, int value) const;
+  /// Asks for the state of that name by writing the parameter value that leads to it.
+  void AskFor(std::string_view state);
+  /// Whether a parameter value leads to the state of that name.
+  bool CanAskFor(std::string_view state) const;
+  /// Complains unless it can.
+  void Expect(std::string_view state) const;
 
   /// Takes on a state's looks at once without calling its class or its events.
   void Preview(const AnimatorState& state);

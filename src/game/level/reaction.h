@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,7 @@ class WithState : public Base {
   void Check() override {
     Base::Check();
     if (!looks.empty() && !this->anim) return this->Complain("it needs an Animator");
-    for (const Look& look : looks) this->anim->Expect(look.parameter, look.value);
+    for (const Look& look : looks) this->anim->Expect(look.shown);
     if (!this->IsInLevel()) return;
     for (const auto& row : listPos) this->level().ExpectStep(*this, row.idPos);
   }
@@ -44,6 +45,18 @@ class WithState : public Base {
     });
   }
 
+  /// Applies the row of `taps` for the present state, which uses up the tap. Without any rows it is
+  /// the base's tap.
+  void ClickAction() override {
+    if (taps.empty()) return Base::ClickAction();
+    const Tap* tap = FirstWith(taps, &Tap::from, statusCur);
+    if (!tap) return;
+    this->canPickup = true;
+    if (tap->sound) PlaySoundFX(*tap->sound);
+    Become(tap->to);
+    if (tap->child) SetShown(*tap->child, tap->shows);
+  }
+
   /// Applies the first row of `drops` that fits.
   void ShowTest() override {
     for (const Change<EnumObject>& drop : drops) {
@@ -51,11 +64,13 @@ class WithState : public Base {
     }
   }
 
-  /// Shows `statusCur`. A state without a row in `looks` writes nothing.
+  /// Shows `statusCur`: the animator state that its row in `looks` names, or else the one of its
+  /// own name. A state with neither writes nothing.
   virtual void ChangeAnim() {
     if (const Look* look = FirstWith(looks, &Look::state, statusCur)) {
-      this->SetInteger(look->parameter, look->value);
+      return this->anim->AskFor(look->shown);
     }
+    if (this->anim && this->anim->CanAskFor(StateName())) this->anim->AskFor(StateName());
   }
 
   void Become(State state) {
@@ -71,8 +86,8 @@ class WithState : public Base {
  protected:
   struct Look {
     State state;
-    int value;
-    std::string_view parameter = "Idle";
+    /// The animator state that shows it; its `when` says what to write.
+    std::string_view shown;
   };
   template <class Cause>
   struct Change {
@@ -80,6 +95,16 @@ class WithState : public Base {
     Cause cause;
     State to;
   };
+
+  struct Tap {
+    State from;
+    State to;
+    std::optional<Clip> sound;
+    /// One of its own fields, to show, or with `kHide` to hide.
+    Ref<Object>* child = nullptr;
+    bool shows = true;
+  };
+  static constexpr bool kHide = false;
 
   template <class... States>
   bool Is(States... states) const {
@@ -130,10 +155,11 @@ class WithState : public Base {
     if (step && step->posNextMove == IDStep::None) step->Complain("a walk needs a posNextMove");
   }
 
-  /// State to animator value.
+  /// The states whose animator state has another name.
   std::vector<Look> looks;
   std::vector<Change<EnumObject>> drops;
   std::vector<Change<EnumAction>> touches;
+  std::vector<Tap> taps;
   /// What a state whose picture shows the test becomes when the searcher takes it.
   std::vector<std::pair<State, State>> emptied;
   std::vector<PosAction<State>> listPos;

@@ -4,8 +4,8 @@
 
 namespace tarnwick {
 
-/// The girl. Everything she does goes through `ChangeAnim`, which writes an animator parameter
-/// (player_actions.cpp); the state it leads to then runs a few of her steps (player_states.cpp).
+/// The girl. Everything she does goes through `ChangeAnim`, which asks her animator for the state
+/// that shows it (player_actions.cpp); that state then runs a few of her steps (player_states.cpp).
 class PlayerController : public BaseCharacter {
  public:
   PlayerController() { forgets = Forgets::WhenTheItemLeaves; }

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "game/level/drag_drop.h"
 #include "game/player/shine.h"
 
@@ -20,7 +21,7 @@ void Shine::EnterWait() {
 /// `IdleNotTest`. Her action stays as it is.
 void Shine::ShowEmptyHands() {
   const auto& slots = Manager().listDragObjects;
-  if (!slots.empty() && !slots.front()->IsLive()) SetInteger("Idle", 3);
+  if (!slots.empty() && !slots.front()->IsLive()) anim->AskFor("IdleNotTest");
 }
 
 void Shine::DelayToWait() {

@@ -32,6 +32,17 @@ TEST_F(RoomTest, DropsCallTheirCharacters) {
   });
 }
 
+// A state shows the animator state that its row names, or else its namesake.
+TEST_F(RoomTest, AStateWhoseAnimatorStateIsMissingIsReported) {
+  Assets::Get().Provide("animators/tank", "Clear: {when: {Idle: 1}}\nHasTest: {when: {Idle: 2}}");
+  Room("it: {prefab: Aquarium, Animator: tank, Aquarium: {list_StatusWithCases: [[Idle, Test]]}}");
+  for (const char* state : {"Whole", "Strips", "Eaten"}) {
+    EXPECT_TRUE(logged.Error(std::string("'it' (Animator): no state ") + state));
+  }
+  Play("drop Test it; it is HasTest; it looks Clear");
+  EXPECT_TRUE(logged.Error("no state Whole"));
+}
+
 TEST_F(RoomTest, PaperHolderIsReachedThroughTheOpenDoor) {
   Room("it: {prefab: DoorWC}");
   Play(

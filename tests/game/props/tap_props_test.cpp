@@ -29,6 +29,18 @@ TEST_F(RoomTest, PropsThatLackWhatTheirTapNeedsAreReportedAndDoNotCrash) {
   Play("post BoxHasCat; tap it; it is Ring; free");
 }
 
+// A tap in the state its row gives opens the prop once; in another state it leaves it be.
+TEST_F(RoomTest, TapRowsOpenOnceAndOnlyFromTheirState) {
+  PlayAll({
+      {"it: {prefab: PaperFlowers}",
+       "it.flower shown; tap it; it is IdleMissOneFlower; it.flower hidden; heard click"},
+      {"it: {prefab: Drum, Drum: {statusCur: Open, list_StatusWithCases: [[Open, Test]]}}",
+       "tap it; it is Open; drop Test it; wait 1.1; it is Idle; tap it; it is Open; heard click"},
+      {"it: {prefab: Drum, Drum: {list_StatusWithCases: [[Open, Test]]}}",
+       "tap it; drop Test it; wait 1.1; it is Idle; tap it; it is Idle"},
+  });
+}
+
 TEST_F(RoomTest, TapsThatRevealOrTell) {
   const std::string bone =
       "children: {bone: {prefab: pickable, at: [0, 1], active: false, Bone: Bone}}";

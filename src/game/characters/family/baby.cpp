@@ -6,25 +6,7 @@
 namespace tarnwick {
 
 Baby::Baby() {
-  looks = {{SitWithMilkTea, 1},
-           {Sleep_WithVali, 4},
-           {Wakeup_WithVali, 5},
-           {Play_TeddyBear, 1, "Action"},
-           {Sit_Cry, 3},
-           {Sit_Surprise, 2},
-           {Sit_WithLollipop, 6},
-           {Sit_EatLollipop, 7},
-           {Crying, 8},
-           {Sit_Hungry, 9},
-           {Sit_HoldTest, 2, "Action"},
-           {Sit_NotWear, 10},
-           {Sit_WearTest, 12},
-           {Sit_DrinkMilk, 3, "Action"},
-           {Sit_Fun, 11},
-           {Sit_PlayToy, 14},
-           {Sit_WannaToy, 13},
-           {Sit_ClumpleTest, 4, "Action"},
-           {Sit_CryAndLose, 3}};
+  looks = {{Sit_CryAndLose, "Sit_Cry"}};
   drops = {{Sit_Hungry, EnumObject::MilkBottle, Sit_DrinkMilk},
            {Sit_Hungry, EnumObject::Test, Sit_HoldTest},
            {Sit_NotWear, EnumObject::Test, Sit_WearTest},

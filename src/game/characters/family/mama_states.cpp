@@ -22,71 +22,8 @@ constexpr auto NotFound = &Mama::DelayWinGame;
 
 }  // namespace
 
-// The parameter that an action is written to says nothing about how the level ends.
-Mama::Mama() {
-  using enum EnumAction;
-  looks = {
-      {FindStand, 1, "Find"},
-      {FindSit, 2, "Find"},
-      {TurnFaceLeft_Right, 3, "Find"},
-      {Idle_Angry, 4, "Find"},
-      {CareCat, 5, "Find"},
-      {NotFindShine_WithTest, 6, "Find"},
-      {Sit_FindTurnFace, 7, "Find"},
-      {Sit_FindTurnFaceSurprise, 8, "Find"},
-      {Sit_FindSticky, 9, "Find"},
-      {FoundTest, 1, "Found"},
-      {FoundTest_WC, 2, "Found"},
-      {FoundTest_Bathtup, 3, "Found"},
-      {FoundNearStand, 4, "Found"},
-      {FoundTest_WithHoney, 5, "Found"},
-      {FoundTest_InBook, 6, "Found"},
-      {FoundTest_WithPaint, 7, "Found"},
-      {FoundTest_Fire, 8, "Found"},
-      {FoundTest_Water, 9, "Found"},
-      {FoundTest_InBlender, 10, "Found"},
-      {UhhOahhh, 11, "Found"},
-      {Sit_PickTestBall, 12, "Found"},
-      {Sit_SortSmallTest, 13, "Found"},
-      {FoundTest_TapePaper, 14, "Found"},
-      {Found_DoubleTest, 15, "Found"},
-      {BreakTV, 16, "Found"},
-      {NotFindTest, 1, "Lose"},
-      {BittenByAnts, 2, "Lose"},
-      {Fear, 3, "Lose"},
-      {Angry, 4, "Lose"},
-      {FallingIntoAHole, 5, "Lose"},
-      {Wet, 6, "Lose"},
-      {RemoveChain, 7, "Lose"},
-      {RemoveGlue, 8, "Lose"},
-      {RemoveWood, 9, "Lose"},
-      {SoTired, 10, "Lose"},
-      {Standup_Makeup, 11, "Lose"},
-      {CoveringNose, 12, "Lose"},
-      {Fainting, 13, "Lose"},
-      {Idle_Tired, 14, "Lose"},
-      {MoveFront_WithTest, 15, "Lose"},
-      {FaceExciting, 16, "Lose"},
-      {Stand_Scare, 17, "Lose"},
-      {Sit_FindStickySad, 18, "Lose"},
-      {FalloutbyMarbles, 19, "Lose"},
-      {HugBabaFakeDie, 20, "Lose"},
-      {HugBabaWithRoseSurprise, 21, "Lose"},
-      {HugBabaWithRoseHoldTest, 22, "Lose"},
-      {HugBabaWithRoseThrowTest, 23, "Lose"},
-      {PinchEars, 24, "Lose"},
-      {Stand_NearAngry, 25, "Lose"},
-      {HitButtDummy, 26, "Lose"},
-      {Knocked, 27, "Lose"},
-      {FallDownPool, 28, "Lose"},
-      {Idle_Funny, 29, "Lose"},
-      {TurnFace, 1, "Run"},
-      {MoveBack, 2, "Run"},
-      {MoveFront, 3, "Run"},
-      {MoveFrontAndLose, 3, "Run"},
-      {Run_CoverNose, 4, "Run"},
-  };
-}
+// Her actions show the animator states of their names; this one walks like MoveFront.
+Mama::Mama() { looks = {{EnumAction::MoveFrontAndLose, "MoveFront"}}; }
 
 // What she does on entering each state of her animator.
 REGISTER(

@@ -9,8 +9,6 @@ class AlcoholMan : public Character<AlcoholManState> {
   using enum AlcoholManState;
 
  public:
-  AlcoholMan() { looks = {{Sit_Drunk, 1}, {RunWithBee, 2}}; }
-
   void EnterRunWithBee() {
     PlaySound(Clip::bee);
     const float ahead = object().localScale.x > 0 ? 5 : -5;

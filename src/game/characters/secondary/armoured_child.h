@@ -10,14 +10,6 @@ class ArmouredChild : public Base {
  public:
   using Super = ArmouredChild;
 
-  ArmouredChild() {
-    this->looks = {{State::Sit_Idle, 1},
-                   {State::UseScissors, 1, "Action"},
-                   {State::UseColorTool, 2, "Action"},
-                   {State::WearArmor, 3, "Action"},
-                   {State::Attack, 4, "Action"}};
-  }
-
   void EnterUseTool() {
     this->SetPos();
     if (flagUseScissors && flagUseColorTool) this->BecomeLater(State::WearArmor);

@@ -4,11 +4,6 @@
 
 namespace tarnwick {
 
-Boy_1::Boy_1() {
-  looks = {{Sit_Idle, 1},  {Sit_Wet_Angry, 2},       {Run_Wet_Angry, 3}, {Sit_ReadMagazine, 4},
-           {Sit_Scare, 5}, {Run_Scare, 1, "Action"}, {Hold_Kite, 6},     {Hold_Kite_Angry, 7}};
-}
-
 void Boy_1::Start() {
   Super::Start();
   Listen(EventID::MamaAngry, [this] {

@@ -7,7 +7,6 @@ namespace tarnwick {
 /// The milder of the two friends: he gives chase, but the girl is not afraid of him.
 class Boy_1 : public Boy {
  public:
-  Boy_1();
   void EnterAngry() { BecomeLater(Run_Wet_Angry); }
   void EnterRunWetAngry();
 

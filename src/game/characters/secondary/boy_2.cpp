@@ -4,19 +4,7 @@
 
 namespace tarnwick {
 
-Boy_2::Boy_2() {
-  looks = {{Sit_Idle, 1},
-           {Sit_ReadMagazine, 1},
-           {Sit_Wet_Angry, 2},
-           {Run_Wet_Angry, 3},
-           {Sit_Scare, 4},
-           {Hold_Kite, 5},
-           {Hold_Kite_Angry, 6},
-           {Run_Scare, 1, "Action"},
-           {Sit_PlayPoker, 2, "Action"},
-           {Stand_WatchTV, 3, "Action"},
-           {Stand_PinchEars, 4, "Action"}};
-}
+Boy_2::Boy_2() { looks = {{Sit_ReadMagazine, "Sit_Idle"}}; }
 
 void Boy_2::Check() {
   Super::Check();

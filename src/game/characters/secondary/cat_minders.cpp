@@ -7,7 +7,6 @@ NAMED_ENUM(CatMinderState, None, Sit_CareCat);
 /// A child with eyes only for the cats, whatever it is handed.
 class CatMinder : public Character<CatMinderState> {
  public:
-  CatMinder() { looks = {{CatMinderState::Sit_CareCat, 1}}; }
 };
 
 class TobranChil : public CatMinder {};

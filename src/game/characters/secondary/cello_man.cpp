@@ -10,8 +10,6 @@ class CelloMan : public Character<CelloManState> {
 
  public:
   CelloMan() {
-    looks = {
-        {Play_CelloSad, 1}, {Play_CelloWithTest, 1, "Action"}, {Play_CelloWithTheBow, 2, "Action"}};
     drops = {{Play_CelloSad, EnumObject::Test, Play_CelloWithTest}};
     touches = {{Play_CelloWithTest, EnumAction::FindStand, Play_CelloSad}};
   }

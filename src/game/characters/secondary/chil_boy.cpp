@@ -9,7 +9,6 @@ class ChilBoy : public Character<ChilBoyState> {
   using enum ChilBoyState;
 
  public:
-  ChilBoy() { looks = {{StandWannaCandy, 1}}; }
 };
 
 REGISTER(ChilBoy, {"ChilBoyStandWannaCandyFMS"});

@@ -10,8 +10,6 @@ class ChilGirl : public Character<ChilGirlState> {
   using enum ChilGirlState;
 
  public:
-  ChilGirl() { looks = {{StandWannaCandy, 1}, {ReceiveCandy, 2}}; }
-
  private:
   void Declare(Fields& f) override {
     Super::Declare(f);

@@ -11,12 +11,6 @@ class Dornik : public ArmouredChild<DornikState, Chaser<DornikState>> {
   using enum DornikState;
 
  public:
-  Dornik() {
-    looks.insert(
-        looks.end(),
-        {{Drink_Cola, 2}, {Drink_ColaSurprise, 3}, {Drink_Fanta, 4}, {Run_Angry, 5, "Action"}});
-  }
-
   void EnterAttack() {
     Charge().Then([this] { Run(DelaySoundFail()); });
   }

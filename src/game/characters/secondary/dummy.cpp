@@ -11,14 +11,6 @@ class Dummy : public Character<DummyState> {
 
  public:
   Dummy() {
-    looks = {{Sit_Nude, 1},
-             {WearClothes_Doing, 2},
-             {Stand_WearClothes, 3},
-             {DrawFace_NotTourpee, 4},
-             {WearTourpee_NotFace, 5},
-             {Stand_Full, 6},
-             {StandWait, 7},
-             {HurtButt, 8}};
     drops = {{Stand_WearClothes, EnumObject::DrawPen, DrawFace_NotTourpee},
              {Stand_WearClothes, EnumObject::Tourpee, WearTourpee_NotFace},
              {DrawFace_NotTourpee, EnumObject::Tourpee, Stand_Full},

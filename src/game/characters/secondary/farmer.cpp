@@ -2,11 +2,7 @@
 
 namespace tarnwick {
 
-Farmer::Farmer() {
-  looks = {{Working, 1, "Action"},      {Surprise, 2, "Action"}, {Run_Angry, 3, "Action"},
-           {Drink_Orange, 4, "Action"}, {WearAHat, 5, "Action"}, {Idle, 1}};
-  drops = {{Working, EnumObject::Orange, Drink_Orange}};
-}
+Farmer::Farmer() { drops = {{Working, EnumObject::Orange, Drink_Orange}}; }
 
 void Farmer::Declare(Fields& f) {
   Super::Declare(f);

@@ -14,22 +14,7 @@ class Friend_0 : public Chaser<Friend_0State> {
 
  public:
   Friend_0() {
-    looks = {{IdleWithBranchTree, 1},
-             {RunAngryWithBranchTree, 1, "Angry"},
-             {AngryNotBranchTree, 2},
-             {Sit_Idle, 3},
-             {Wet_Angry, 4},
-             {Wet_Run_Angry, 5},
-             {Baseball_Ready_WithBranch, 6},
-             {Baseball_Ready_WithBat, 7},
-             {Baseball_Play_ByBranch, 1, "Action"},
-             {Baseball_Play_ByBat, 2, "Action"},
-             {Baseball_WithBaba, 6, "Action"},
-             {Stand_SeePicture, 8},
-             {Stand_SeePicture2, 8},
-             {Stand_SeePictureWithTest, 9},
-             {Stand_Surprise, 10},
-             {Fainting, 11}};
+    looks = {{Stand_SeePicture2, "Stand_SeePicture"}};
     drops = {{Baseball_Ready_WithBranch, EnumObject::BaseballBat, Baseball_Ready_WithBat},
              {Stand_SeePicture, EnumObject::Test, Stand_SeePictureWithTest}};
     touches = {{Stand_SeePictureWithTest, EnumAction::FindStand, Stand_SeePicture}};

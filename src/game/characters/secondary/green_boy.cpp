@@ -9,10 +9,7 @@ class GreenBoy : public Chaser<GreenBoyState> {
   using enum GreenBoyState;
 
  public:
-  GreenBoy() {
-    looks = {{StandSad, 1}, {StandAngry, 2}, {RungAngry, 1, "Action"}, {SitEatHumburger, 3}};
-    drops = {{StandSad, EnumObject::Humburger, SitEatHumburger}};
-  }
+  GreenBoy() { drops = {{StandSad, EnumObject::Humburger, SitEatHumburger}}; }
 
   void EnterStandAngry() { ScareGirlThen(RungAngry); }
   void EnterRunAngry() {

@@ -10,10 +10,7 @@ class Harry : public Character<HarryState> {
 
  public:
   Harry() {
-    looks = {{Workout, 1, "Action"},
-             {WorkouWithTest, 2, "Action"},
-             {WorkoutWithShirt, 3, "Action"},
-             {WorkoutWithShirtTest, 3, "Action"}};
+    looks = {{WorkoutWithShirtTest, "WorkoutWithShirt"}};
     drops = {{Workout, EnumObject::Test, WorkouWithTest},
              {Workout, EnumObject::Shirt, WorkoutWithShirt},
              {WorkoutWithShirt, EnumObject::Test, WorkoutWithShirtTest}};

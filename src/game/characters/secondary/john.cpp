@@ -10,12 +10,6 @@ class John : public Character<JohnState> {
   using enum JohnState;
 
  public:
-  John() {
-    looks = {{PlayPingPong, 1, "Action"},    {Sit_ReadNewspaper, 2, "Action"},
-             {WaitServeTennis, 3, "Action"}, {Sit_PlayPoker, 4, "Action"},
-             {Stand_WatchTV, 5, "Action"},   {Stand_PinchEars, 6, "Action"}};
-  }
-
  private:
   void Check() override {
     Super::Check();

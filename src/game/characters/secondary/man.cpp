@@ -11,15 +11,6 @@ class Man : public Character<ManState> {
   using enum ManState;
 
  public:
-  Man() {
-    looks = {{Play_Marbles, 1, "Play"},
-             {Play_Marbles_See_Toy, 2, "Play"},
-             {Play_Toy, 3, "Play"},
-             {Sit_Idle, 1},
-             {Wet_Angry, 2},
-             {Wet_Run_Angry, 3}};
-  }
-
  private:
   /// Just over the second for which giving him the toy blocks input.
   static constexpr float kSwapSeconds = 1.05f;

@@ -9,8 +9,6 @@ class Mark : public Chaser<MarkState> {
   using enum MarkState;
 
  public:
-  Mark() { looks = {{Sit_Sleep, 1}, {Sit_Wakeup, 2}, {Run_Angry, 3}}; }
-
   void EnterSitWakeup() {
     PlaySound(Clip::slip);
     ScareGirlThen(Run_Angry);

@@ -9,10 +9,7 @@ class MayBug : public Character<MayBugState> {
   using enum MayBugState;
 
  public:
-  MayBug() {
-    looks = {{MoveShit, 1}, {Dead, 2}};
-    drops = {{MoveShit, EnumObject::InsectSprays, Dead}};
-  }
+  MayBug() { drops = {{MoveShit, EnumObject::InsectSprays, Dead}}; }
 
  private:
   void Declare(Fields& f) override {

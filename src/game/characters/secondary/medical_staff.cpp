@@ -10,13 +10,7 @@ class MedicalStaff : public Character<MedicalStaffState> {
   using enum MedicalStaffState;
 
  public:
-  MedicalStaff() {
-    looks = {{Idle, 1, "Action"},
-             {Move, 1, "Action"},
-             {MoveWithFriend0, 2, "Action"},
-             {MoveTurnFaceLeftRight, 3, "Action"},
-             {MoveWithFriend0Test, 4, "Action"}};
-  }
+  MedicalStaff() { looks = {{Idle, "Move"}}; }
 
   void EnterMoveWithFriend0Test() {
     Walk(2, Turn::No).Then([this] { DepthFromHeight(); });

@@ -3,22 +3,6 @@
 namespace tarnwick {
 
 NobelBoy::NobelBoy() {
-  looks = {{Stand_WashingHand, 1},
-           {Stand_Worry, 2},
-           {Exploded, 3},
-           {Play1Toy, 4},
-           {Play1ToyWithTest, 5},
-           {Play2Toy, 6},
-           {Play2ToyWithTest, 7},
-           {PlayDrum_Sad, 8},
-           {PlayDrum_WithTest, 1, "Action"},
-           {PlayDrum_WithChopsticks, 2, "Action"},
-           {Sit_HungryThinking, 9},
-           {Sit_OrderPizza, 10},
-           {Sit_OrderNoodle, 11},
-           {Sit_WaitFun, 12},
-           {Sit_EatPizza, 13},
-           {Sit_EatNoodle, 14}};
   drops = {{Play1Toy, EnumObject::Test, Play1ToyWithTest},
            {Play1Toy, EnumObject::Robot2, Play2Toy},
            {Play2Toy, EnumObject::Test, Play2ToyWithTest},

@@ -10,8 +10,6 @@ class OldWitch : public Character<OldWitchState> {
   using enum OldWitchState;
 
  public:
-  OldWitch() { looks = {{StandDoMagic, 1}, {StandHoldPinkJewel, 2}}; }
-
  private:
   void Declare(Fields& f) override {
     Super::Declare(f);

@@ -13,16 +13,6 @@ class Pelvra : public ArmouredChild<PelvraState> {
 
  public:
   Pelvra() {
-    looks.insert(looks.end(), {{Singing, 3},
-                               {Sit_EatSnack, 4},
-                               {SingbyTest, 5, "Action"},
-                               {SingbyMic, 6, "Action"},
-                               {Carry_Dornik, 7, "Action"},
-                               {Carry_Dornik_Shine, 8, "Action"},
-                               {Carry_Dornik_Shine_Fallout, 9, "Action"},
-                               {Carry_Dornik_WithCoat, 10, "Action"},
-                               {Carry_Dornik_WithCoat_Test, 11, "Action"},
-                               {Carry_Dornik_WithCoat_Test_TurnRight, 12, "Action"}});
     drops = {{Singing, EnumObject::TheMic, SingbyMic},
              {Singing, EnumObject::Test, SingbyTest},
              {Carry_Dornik, EnumObject::Coat, Carry_Dornik_WithCoat},

@@ -11,9 +11,6 @@ class Peter : public Character<PeterState> {
 
  public:
   Peter() {
-    looks = {{PlayPingPong, 1, "Action"},    {Sit_ReadNewspaper, 2, "Action"},
-             {PlayTennis, 3, "Action"},      {ServeTennisBall, 4, "Action"},
-             {WaitServeTennis, 5, "Action"}, {WalkBellyHug, 6, "Action"}};
     drops = {{WaitServeTennis, EnumObject::NewBugApple, WalkBellyHug},
              {PlayPingPong, EnumObject::Newspaper, Sit_ReadNewspaper}};
   }

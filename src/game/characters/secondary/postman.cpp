@@ -10,8 +10,6 @@ class Postman : public Character<PostmanState> {
 
  public:
   Postman() {
-    looks = {
-        {HoldBrownLetter, 1}, {HoldTest, 2}, {HoldWhiteLetter, 3}, {WalkTurnFace, 1, "Action"}};
     drops = {{HoldBrownLetter, EnumObject::Test, HoldTest}};
     touches = {{HoldTest, EnumAction::FindStand, HoldBrownLetter}};
   }

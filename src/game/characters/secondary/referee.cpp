@@ -11,12 +11,6 @@ class Referee : public Character<RefereeState> {
 
  public:
   Referee() {
-    looks = {{Sit_Idle, 1},
-             {Sit_ReadBook, 2},
-             {Sit_IdlePool, 3},
-             {Walk_BellyHug, 1, "Action"},
-             {Walk_Normal, 2, "Action"},
-             {Walk_BellyHugPool, 3, "Action"}};
     drops = {{Sit_Idle, EnumObject::NewBugApple, Walk_BellyHug},
              {Sit_IdlePool, EnumObject::NewBugApple, Walk_BellyHugPool}};
   }

@@ -9,8 +9,6 @@ class RugbyPlayer : public Character<RugbyPlayerState> {
   using enum RugbyPlayerState;
 
  public:
-  RugbyPlayer() { looks = {{Ready, 1, "Action"}, {Run, 2, "Action"}}; }
-
   void EnterRun() {
     Walk(2, Turn::First).Then([this] { DepthFromHeight(); });
   }

@@ -13,10 +13,9 @@ class ShipperJustin : public Character<ShipperJustinState> {
 
  public:
   ShipperJustin() {
-    looks = {{Move_Shipper, 1, "Action"},        {Move_HoldEmptyBox, 1, "Action"},
-             {Move_HoldBoxHasTest, 1, "Action"}, {Move, 2, "Action"},
-             {Move_GetBox, 2, "Action"},         {Give_Pizza, 3, "Action"},
-             {Puton_Pizza, 4, "Action"},         {Give_Noodle, 5, "Action"}};
+    looks = {{Move_HoldEmptyBox, "Move_Shipper"},
+             {Move_HoldBoxHasTest, "Move_Shipper"},
+             {Move_GetBox, "Move"}};
   }
 
   void EnterMoveShipper() {

@@ -11,10 +11,6 @@ class Skydiver : public Character<SkydiverState> {
 
  public:
   Skydiver() {
-    looks = {{Stand_Idle, 1},
-             {Stand_Idle_WithBackpack, 2},
-             {Stand_Idle_WithBackpackTest, 3},
-             {Jump, 1, "Action"}};
     drops = {{Stand_Idle, EnumObject::Backpack, Stand_Idle_WithBackpack},
              {Stand_Idle_WithBackpack, EnumObject::Test, Stand_Idle_WithBackpackTest}};
   }

@@ -9,8 +9,6 @@ class WexBoy : public Chaser<WexBoyState> {
   using enum WexBoyState;
 
  public:
-  WexBoy() { looks = {{Sit_Idle, 1}, {Sit_Angry, 2}, {Run_Angry, 3}, {Sit_FunWithMiniFan, 4}}; }
-
   void EnterSitAngry() {
     PlaySoundFX(Clip::slip);
     ScareGirlThen(Run_Angry);

@@ -9,8 +9,6 @@ class YogaBoy : public Chaser<YogaBoyState> {
   using enum YogaBoyState;
 
  public:
-  YogaBoy() { looks = {{Idle, 1, "Action"}, {Surprise, 2, "Action"}, {RunAngry, 3, "Action"}}; }
-
   void EnterRunAngry() {
     PlaySound(Clip::young_male_angry);
     Chase(Turn::First);

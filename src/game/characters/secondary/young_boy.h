@@ -11,7 +11,6 @@ class YoungBoy : public WithState<YoungBoyState, BaseCharacter> {
   using enum YoungBoyState;
 
  public:
-  YoungBoy() { looks = {{Pulling, 1}, {StandHurt, 2}, {KneelHurt, 3}}; }
   void ChangeAnimHurt() { Become(StandHurt); }
 
   void EnterPulling() { HoldChain(true); }

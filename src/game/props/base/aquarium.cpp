@@ -10,7 +10,8 @@ class Aquarium : public ReactiveProp<AquariumState> {
 
  public:
   Aquarium() {
-    looks = {{Idle, 1}, {HasTest, 2}, {HasSmallTest, 3}, {HasSmallestTest, 4}};
+    looks = {
+        {Idle, "Clear"}, {HasTest, "Whole"}, {HasSmallTest, "Strips"}, {HasSmallestTest, "Eaten"}};
     drops = {{Idle, EnumObject::Test, HasTest},
              {Idle, EnumObject::SmallTest, HasSmallTest},
              {Idle, EnumObject::SmallestTest, HasSmallestTest}};

@@ -10,7 +10,10 @@ class Bicycle : public ReactiveProp<BicycleState> {
 
  public:
   Bicycle() {
-    looks = {{NotFull, 1}, {HasSaddle, 2}, {HasHandleBar, 3}, {FullOption, 4}};
+    looks = {{NotFull, "Bare"},
+             {HasSaddle, "Saddle"},
+             {HasHandleBar, "Handlebar"},
+             {FullOption, "Complete"}};
     drops = {{NotFull, EnumObject::Saddle, HasSaddle},
              {NotFull, EnumObject::BicycleHadleBar, HasHandleBar},
              {HasSaddle, EnumObject::BicycleHadleBar, FullOption},

@@ -10,7 +10,7 @@ class Blender : public ReactiveProp<BlenderState> {
 
  public:
   Blender() {
-    looks = {{Idle, 1}, {Swing, 2}, {HasTest, 3}};
+    looks = {{Swing, "Whirling"}};
     emptied = {{HasTest, Idle}};
   }
 

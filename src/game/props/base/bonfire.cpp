@@ -10,7 +10,7 @@ class Bonfire : public ReactiveProp<BonfireState> {
 
  public:
   Bonfire() {
-    looks = {{Idle, 1}, {Burn, 2}, {HasTest, 3}};
+    looks = {{Idle, "Unlit"}, {Burn, "Burning"}};
     emptied = {{HasTest, Idle}};
     forgets = Forgets::Never;
   }

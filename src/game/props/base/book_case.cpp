@@ -11,8 +11,11 @@ class BookCase : public ReactiveProp<BookCaseState> {
 
  public:
   BookCase() {
-    looks = {{Idle, 1},         {IdleHasYellowBook, 1}, {IdleHasGreenBook, 1}, {IdleHasFullBook, 1},
-             {CloseHasTest, 1}, {OpenLeft, 2},          {OpenRight, 3}};
+    looks = {{Idle, "Shut"},
+             {IdleHasYellowBook, "Shut"},
+             {IdleHasGreenBook, "Shut"},
+             {IdleHasFullBook, "Shut"},
+             {CloseHasTest, "Shut"}};
   }
 
   /// The alarm has gone off, and brings the searcher.

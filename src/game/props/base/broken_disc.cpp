@@ -8,7 +8,7 @@ REGISTER(BrokenDisc);
 
 BrokenDisc::BrokenDisc() {
   using enum BrokenDiscState;
-  looks = {{Idle, 1}, {BrokenWithTest, 2}, {Fly, 3}, {FlyToBroken, 3}, {Broken, 4}};
+  looks = {{BrokenWithTest, "WithTest"}, {FlyToBroken, "Fly"}};
 }
 
 void BrokenDisc::ShowTest() {

@@ -11,10 +11,11 @@ class CardBoard : public ReactiveProp<CardBoardState> {
 
  public:
   CardBoard() {
-    looks = {{OneBox, 1},       {Drop, 1},          {FourBox, 2}, {OneBox_Open, 3},
-             {OneBox_Close, 4}, {CloseHasSnake, 4}, {HasTest, 5}};
+    looks = {{OneBox, "One"},       {Drop, "One"},          {FourBox, "Stack"},
+             {OneBox_Open, "Open"}, {OneBox_Close, "Shut"}, {CloseHasSnake, "Shut"}};
     drops = {{OneBox, EnumObject::ThreeCardBoard, FourBox},
              {HasTest, EnumObject::Snake, CloseHasSnake}};
+    taps = {{OneBox_Close, OneBox_Open, Clip::click, &objInBox}};
   }
 
  private:
@@ -35,14 +36,6 @@ class CardBoard : public ReactiveProp<CardBoardState> {
     } else {
       Super::ShowTest();
     }
-  }
-
-  void ClickAction() override {
-    if (!Is(OneBox_Close)) return;
-    canPickup = true;
-    PlaySoundFX(Clip::click);
-    Become(OneBox_Open);
-    SetShown(objInBox, true);
   }
 
   void OnSearcherTouch(EnumAction action) override {

@@ -26,21 +26,7 @@ bool Holds(const Level& level) {
 }  // namespace
 
 Dog::Dog() {
-  looks = {{Idle, 1},
-           {IdleWithShole, 2},
-           {Angry, 3},
-           {BitesTest, 4},
-           {EatChicken, 5},
-           {EatChickenWithTest, 6},
-           {Pulling, 7},
-           {BiteCloset, 8},
-           {GnawBones, 9},
-           {Stand_FunFace, 10},
-           {Fun, 1, "Fun"},
-           {Run, 1, "Run"},
-           {RunToBowl, 1, "Run"},
-           {Run_FunFace, 2, "Run"},
-           {Run_WithDiscTest, 3, "Run"}};
+  looks = {{RunToBowl, "Run"}};
   drops = {{IdleWithShole, EnumObject::Ball, Idle},
            {Angry, EnumObject::ChickenFoodDone, EatChicken},
            {Angry, EnumObject::Test, BitesTest},

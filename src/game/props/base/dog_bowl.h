@@ -11,7 +11,7 @@ class DogBowl : public ReactiveProp<DogBowlState> {
   using enum DogBowlState;
 
  public:
-  DogBowl() { looks = {{Idle, 1}, {IdleHasBone, 1}, {IdleHasFood, 2}}; }
+  DogBowl() { looks = {{Idle, "Empty"}, {IdleHasBone, "Empty"}, {IdleHasFood, "Food"}}; }
 
   bool HasBone() const { return Is(IdleHasBone); }
 

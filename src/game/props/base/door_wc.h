@@ -11,12 +11,9 @@ class DoorWC : public WithState<DoorWCState> {
   using enum DoorWCState;
 
  public:
-  DoorWC() { looks = {{Close, 0}, {Open, 1}}; }
-
-  void ClickAction() override {
-    canPickup = true;
-    PlaySoundFX(Clip::doorOpen);
-    Become(Open);
+  DoorWC() {
+    looks = {{Close, "Shut"}};
+    taps = {{Close, Open, Clip::doorOpen}};
   }
 
  private:

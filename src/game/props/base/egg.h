@@ -11,7 +11,9 @@ class Egg : public WithState<EggState> {
   using enum EggState;
 
  public:
-  Egg() { looks = {{Idle, 1}, {Hatching, 1}, {Broken, 2}, {HasChickenChil, 3}}; }
+  Egg() {
+    looks = {{Idle, "Whole"}, {Hatching, "Whole"}, {Broken, "Cracked"}, {HasChickenChil, "Chick"}};
+  }
 
   void HatcheEgg() { Run(DelayHatches()); }
 

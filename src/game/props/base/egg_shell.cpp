@@ -10,7 +10,7 @@ class EggShell : public ReactiveProp<EggShellState> {
 
  public:
   EggShell() {
-    looks = {{Idle, 1}, {HasTest, 2}, {Brocken, 3}};
+    looks = {{Idle, "Open"}, {Brocken, "Glued"}};
     drops = {{Idle, EnumObject::Test, HasTest}};
     forgets = Forgets::WhenTheItemLeaves;
   }

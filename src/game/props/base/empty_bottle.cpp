@@ -10,7 +10,7 @@ class EmptyBottle : public MixingBottle<EmptyBottleState> {
 
  public:
   EmptyBottle() {
-    looks = {{Empty, 1}, {GreenLiquid, 2}, {BlueLiquid, 3}, {Mixture, 4}, {HasTest, 5}};
+    looks = {{GreenLiquid, "Green"}, {BlueLiquid, "Blue"}};
     drops = {{Empty, EnumObject::Test, HasTest},
              {HasTest, EnumObject::BlueBottle, BlueLiquid},
              {HasTest, EnumObject::GreenBottle, GreenLiquid},

@@ -10,7 +10,7 @@ class FoldingHammock : public ReactiveProp<FoldingHammockState> {
 
  public:
   FoldingHammock() {
-    looks = {{Hangs, 1}, {HasDog, 1}, {Holding, 2}, {HasTest, 3}, {HasTestBoy, 3}};
+    looks = {{HasDog, "Hangs"}, {Holding, "Folded"}, {HasTestBoy, "HasTest"}};
     drops = {{Hangs, EnumObject::Test, HasTest}};
   }
 

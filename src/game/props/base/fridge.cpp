@@ -10,7 +10,8 @@ class Fridge : public HidingPlace<FridgeState> {
 
  public:
   Fridge() {
-    looks = {{Open, 1}, {OpenNotObject, 1}, {Close, 2}, {CloseNotObject, 2}};
+    looks = {{OpenNotObject, "Open"}, {Close, "Shut"}, {CloseNotObject, "Shut"}};
+    taps = {{Close, Open, Clip::click}};
     forgets = Forgets::Never;
   }
 
@@ -32,12 +33,6 @@ class Fridge : public HidingPlace<FridgeState> {
     co_await EndOfFrame();
     const auto* item = objInFridge->Get<PickObject>();
     objInFridge->SetActive(shown && !(item && item->canPickup));
-  }
-
-  void ClickAction() override {
-    canPickup = true;
-    PlaySoundFX(Clip::click);
-    Become(Open);
   }
 
   bool AcceptsTest() const override { return !cannotCollision && Is(Open); }

@@ -10,7 +10,7 @@ class GarbageNew : public ReactiveProp<GarbageNewState> {
 
  public:
   GarbageNew() {
-    looks = {{Close, 1}, {CloseWhenFlagging, 1}, {Open, 2}};
+    looks = {{Close, "Shut"}, {CloseWhenFlagging, "Shut"}};
     forgets = Forgets::WhenTheItemLeaves;
   }
 

@@ -9,7 +9,7 @@ class Glass : public WithState<GlassState> {
   using enum GlassState;
 
  public:
-  Glass() { looks = {{Idle, 1}, {IdleHasMama, 2}}; }
+  Glass() { looks = {{Idle, "Empty"}, {IdleHasMama, "HasMama"}}; }
 
  private:
   void Start() override {

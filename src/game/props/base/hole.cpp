@@ -13,12 +13,9 @@ class Hole : public ReactiveProp<HoleState> {
 
  public:
   Hole() {
-    looks = {{SmallHole, 1}, {FillbyArtificialGlass, 1},
-             {Digging, 2},   {HasSaddle, 2},
-             {Fill, 3},      {FallingIntoAHole, 4},
-             {HasTest, 5},   {HasSnake, 6},
-             {HasWater, 7},  {HasCement, 8}};
-    for (Look& look : looks) look.parameter = "Show";
+    looks = {{SmallHole, "Small"}, {FillbyArtificialGlass, "Small"},
+             {Digging, "Dug"},     {HasSaddle, "Dug"},
+             {Fill, "Filled"},     {FallingIntoAHole, "Fallen"}};
     drops = {{SmallHole, EnumObject::Shole, Digging}, {Digging, EnumObject::Test, Fill}};
   }
 

@@ -10,7 +10,7 @@ class Kitchen : public ReactiveProp<KitchenState> {
 
  public:
   Kitchen() {
-    looks = {{Idle, 1}, {Broken, 2}, {BrokenWithTest, 3}, {BrokenFixedWithTest, 1}};
+    looks = {{Idle, "Whole"}, {BrokenFixedWithTest, "Whole"}};
     drops = {{Idle, EnumObject::Wrenches, Broken},
              {Broken, EnumObject::Test, BrokenWithTest},
              {BrokenWithTest, EnumObject::Wrenches, BrokenFixedWithTest}};

@@ -12,7 +12,7 @@ class LiddedPlace : public HidingPlace<LiddedState> {
   using enum LiddedState;
 
   explicit LiddedPlace(EnumAction search) {
-    looks = {{Close, 1}, {CloseHasTest, 1}, {Open, 2}};
+    looks = {{Close, "Shut"}, {CloseHasTest, "Shut"}};
     touches = {{CloseHasTest, search, Open}};
     forgets = Forgets::Never;
   }

@@ -10,7 +10,7 @@ class MagicBeansTree : public ReactiveProp<MagicBeansTreeState> {
 
  public:
   MagicBeansTree() {
-    looks = {{OnGround, 1}, {Grow, 2}};
+    looks = {{OnGround, "Sprout"}, {Grow, "Growing"}};
     forgets = Forgets::WhenTheItemLeaves;
   }
 

@@ -11,8 +11,11 @@ class MetalBox : public ReactiveProp<MetalBoxState> {
 
  public:
   MetalBox() {
-    looks = {{Close, 1}, {CloseHasRespirator, 1}, {CloseHasCockRoach, 1},
-             {Open, 2},  {OpenHasRespirator, 2},  {OpenHasCockRoach, 2}};
+    looks = {{Close, "Shut"},
+             {CloseHasRespirator, "Shut"},
+             {CloseHasCockRoach, "Shut"},
+             {OpenHasRespirator, "Open"},
+             {OpenHasCockRoach, "Open"}};
     drops = {{CloseHasRespirator, EnumObject::KeyMiniCloset, OpenHasRespirator},
              {CloseHasCockRoach, EnumObject::KeyMiniCloset, OpenHasCockRoach}};
   }

@@ -9,7 +9,7 @@ struct NewBookSelf : OpenPlace<NewBookSelfState> {
   using enum NewBookSelfState;
 
   NewBookSelf() : OpenPlace(EventID::FanWithBadSock, IdleWithBadSock) {
-    looks = {{Idle, 1}, {IdleWithBadSock, 2}};
+    looks = {{Idle, "Fresh"}, {IdleWithBadSock, "Reeking"}};
   }
 };
 

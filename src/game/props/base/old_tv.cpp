@@ -9,7 +9,7 @@ class OldTV : public ReactiveProp<OldTVState> {
   using enum OldTVState;
 
  public:
-  OldTV() { looks = {{Idle, 1}, {BreakHasMama, 2}}; }
+  OldTV() { looks = {{BreakHasMama, "Broken"}}; }
 
  private:
   void ShowTest() override {

@@ -11,6 +11,8 @@ class PaperFlowers : public ReactiveProp<PaperFlowersState> {
   using enum PaperFlowersState;
 
  public:
+  PaperFlowers() { taps = {{Idle, IdleMissOneFlower, Clip::click, &objFlower, kHide}}; }
+
   /// Shown by the girl when she has folded it.
   Ref<Object> objTest;
 
@@ -19,14 +21,6 @@ class PaperFlowers : public ReactiveProp<PaperFlowersState> {
     Super::Declare(f);
     Needed(f, FIELD(objTest));
     f.Optional(FIELD(objFlower));
-  }
-
-  void ClickAction() override {
-    canPickup = true;
-    if (!Is(Idle)) return;
-    PlaySoundFX(Clip::click);
-    Become(IdleMissOneFlower);
-    SetShown(objFlower, false);
   }
 
   Ref<Object> objFlower;

@@ -11,7 +11,7 @@ class PaperHolder : public WithState<PaperHolderState> {
   using enum PaperHolderState;
 
  public:
-  PaperHolder() { looks = {{Clean, 1}}; }
+  PaperHolder() { looks = {{Clean, "Empty"}}; }
 
  private:
   void Check() override {

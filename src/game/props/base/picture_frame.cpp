@@ -10,7 +10,7 @@ class PictureFrame : public ReactiveProp<PictureFrameState> {
 
  public:
   PictureFrame() {
-    looks = {{Idle, 1}, {IdleHasTest, 2}};
+    looks = {{Idle, "Straight"}, {IdleHasTest, "HasTest"}};
     drops = {{Idle, EnumObject::Test, IdleHasTest}};
     touches = {{IdleHasTest, EnumAction::FindStand, Idle}};
   }

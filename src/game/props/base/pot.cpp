@@ -11,13 +11,12 @@ class Pot : public ReactiveProp<PotState> {
 
  public:
   Pot() {
-    looks = {{HasWater, 1},
-             {HasTest, 2},
-             {HasVegetable, 1, "Cook"},
-             {HasCari, 2, "Cook"},
-             {HasCariVegetable, 3, "Cook"},
-             {HasVegetableTest, 4, "Cook"},
-             {HasCariTest, 5, "Cook"}};
+    looks = {{HasWater, "Water"},
+             {HasVegetable, "Vegetables"},
+             {HasCari, "Curry"},
+             {HasCariVegetable, "Stew"},
+             {HasVegetableTest, "VegetablesTest"},
+             {HasCariTest, "CurryTest"}};
     drops = {{HasWater, EnumObject::Curry, HasCari},
              {HasVegetable, EnumObject::Curry, HasCariVegetable},
              {HasWater, EnumObject::Vegetable, HasVegetable},

@@ -11,7 +11,10 @@ class Rocket : public ReactiveProp<RocketState> {
 
  public:
   Rocket() {
-    looks = {{Idle, 1}, {HasCola, 2}, {HasColaMentos, 3}, {HasColaMentosTest, 4}};
+    looks = {{Idle, "Empty"},
+             {HasCola, "Cola"},
+             {HasColaMentos, "Fizzing"},
+             {HasColaMentosTest, "Launch"}};
     drops = {{Idle, EnumObject::CoLa, HasCola},
              {HasCola, EnumObject::Mentos, HasColaMentos},
              {HasColaMentos, EnumObject::Test, HasColaMentosTest}};

@@ -11,7 +11,7 @@ class Safe : public ReactiveProp<SafeState> {
   using enum SafeState;
 
  public:
-  Safe() { looks = {{Close, 1}, {Open, 2}}; }
+  Safe() { looks = {{Close, "Shut"}}; }
 
   /// The wardrobe has its third lock, and will make a decoy.
   void ChangeStatus() { statusCur = CloseWhenWadrobeFullLock; }

@@ -10,7 +10,7 @@ class SavePig : public ReactiveProp<SavePigState> {
 
  public:
   SavePig() {
-    looks = {{Idle, 1}, {Break, 2}, {IdleWithTest, 3}};
+    looks = {{Idle, "Whole"}, {Break, "Broken"}, {IdleWithTest, "HasTest"}};
     drops = {{Idle, EnumObject::Hammer, Break}, {Idle, EnumObject::Test, IdleWithTest}};
     touches = {{IdleWithTest, EnumAction::FindStand, Idle}};
   }

@@ -11,8 +11,10 @@ class SmallLocker : public ReactiveProp<SmallLockerState> {
 
  public:
   SmallLocker() {
-    looks = {
-        {Close, 1}, {CloseWithTest, 4}, {Open, 2}, {CloseWithSticky, 3}, {CloseWithStickyTest, 5}};
+    looks = {{Close, "Shut"},
+             {CloseWithTest, "ShutOnTest"},
+             {CloseWithSticky, "Glued"},
+             {CloseWithStickyTest, "GluedOnTest"}};
     drops = {{Close, EnumObject::Glue, CloseWithSticky},
              {CloseWithSticky, EnumObject::Test, CloseWithStickyTest}};
     touches = {{CloseWithTest, EnumAction::Sit_FindTurnFace, Open}};

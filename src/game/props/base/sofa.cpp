@@ -12,7 +12,7 @@ class Sofa : public ReactiveProp<SofaState> {
 
  public:
   Sofa() {
-    looks = {{Idle, 1}, {IdleHasTest, 2}};
+    looks = {{IdleHasTest, "HasTest"}};
     drops = {{Idle, EnumObject::Test, IdleHasTest},
              {Idle, EnumObject::MilkTea, IdleHasShine},
              {IdleHasShine, EnumObject::Test, IdleHasShineDrinkMilkTea}};

@@ -11,7 +11,7 @@ class Table : public ReactiveProp<TableState> {
   using enum TableState;
 
  public:
-  Table() { looks = {{Idle, 1}, {HasChilPlayPoker, 2}}; }
+  Table() { looks = {{Idle, "Clear"}, {HasChilPlayPoker, "Cards"}}; }
 
  private:
   void Declare(Fields& f) override {

@@ -10,7 +10,7 @@ class Television : public ReactiveProp<TelevisionState> {
 
  public:
   Television() {
-    looks = {{NoCorp, 1}, {HasPowerCorp, 2}, {HasSexyCD, 3}};
+    looks = {{NoCorp, "Unplugged"}, {HasPowerCorp, "On"}, {HasSexyCD, "Cartoon"}};
     drops = {{NoCorp, EnumObject::PowerCorp, HasPowerCorp}};
   }
 

@@ -13,18 +13,17 @@ class ToyBox : public ObjectBase {
   void Check() override {
     Super::Check();
     if (!anim) return Complain("it needs an Animator");
-    anim->Expect("Idle", kOpen);
+    anim->Expect("Open");
   }
 
   void ClickAction() override {
     canPickup = true;
-    SetInteger("Idle", kOpen);
+    anim->AskFor("Open");
     PlaySoundFX(Clip::drop);
     objTeddyBear->SetActive(true);
     objTrumpet->SetActive(true);
   }
 
-  static constexpr int kOpen = 2;
   Ref<Object> objTeddyBear, objTrumpet;
 };
 

@@ -10,7 +10,8 @@ class Vali : public ReactiveProp<ValiState> {
 
  public:
   Vali() {
-    looks = {{Idle, 1}, {IdleWithTest, 1}, {DropWithPaper, 2}};
+    looks = {{Idle, "Shut"}, {IdleWithTest, "Shut"}, {DropWithPaper, "Open"}};
+    taps = {{Idle, DropWithPaper, Clip::click, &objPaper}};
     forgets = Forgets::WhenTheItemLeaves;
   }
 
@@ -26,14 +27,6 @@ class Vali : public ReactiveProp<ValiState> {
   }
 
   void Start() override {}
-
-  void ClickAction() override {
-    canPickup = true;
-    if (!Is(Idle)) return;
-    PlaySoundFX(Clip::click);
-    Become(DropWithPaper);
-    objPaper->SetActive(true);
-  }
 
   void ShowTest() override {
     if (!Is(DropWithPaper)) return;

@@ -9,7 +9,7 @@ class AlarmBell : public WithState<AlarmBellState, ObjectToClickTwoWays> {
   using enum AlarmBellState;
 
  public:
-  AlarmBell() { looks = {{Idle, 1}, {Ring, 2}}; }
+  AlarmBell() { looks = {{Idle, "Still"}, {Ring, "Ringing"}}; }
 
  private:
   void Check() override {

@@ -10,7 +10,10 @@ class AntNest : public ReactiveProp<AntNestState> {
 
  public:
   AntNest() {
-    looks = {{Idle, 1}, {IdleWithHoney, 2}, {IdleWithTest, 3}, {IdleWithHoneyTest, 3}};
+    looks = {{Idle, "Bare"},
+             {IdleWithHoney, "Honeyed"},
+             {IdleWithTest, "WithTest"},
+             {IdleWithHoneyTest, "WithTest"}};
     drops = {{Idle, EnumObject::Honey, IdleWithHoney},
              {IdleWithHoney, EnumObject::Test, IdleWithHoneyTest},
              {Idle, EnumObject::Test, IdleWithTest}};

@@ -3,7 +3,7 @@
 namespace tarnwick {
 
 Basket::Basket() {
-  looks = {{Idle, 1}, {IdleWithClothes, 2}};
+  looks = {{Idle, "Empty"}, {IdleWithClothes, "WithClothes"}};
   forgets = Forgets::Never;
 }
 

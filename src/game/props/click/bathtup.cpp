@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-Bathtup::Bathtup() { looks = {{Idle, 1}, {HasBaba, 2}, {HasWater, 2}}; }
+Bathtup::Bathtup() { looks = {{Idle, "Empty"}, {HasBaba, "Full"}, {HasWater, "Full"}}; }
 
 void Bathtup::ClickAction() {
   if (!Is(Idle)) return;

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-BigCarpet::BigCarpet() { looks = {{Close, 1}, {CloseHangerDrop, 1}, {Open, 2}}; }
+BigCarpet::BigCarpet() { looks = {{Close, "Flat"}, {CloseHangerDrop, "Flat"}, {Open, "Lifted"}}; }
 
 void BigCarpet::Declare(Fields& f) {
   Super::Declare(f);

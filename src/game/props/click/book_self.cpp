@@ -11,7 +11,7 @@ class BookSelf : public WithState<BookSelfState, ObjectToHide> {
 
  public:
   BookSelf() {
-    looks = {{Idle, 1}, {HideTest, 2}};
+    looks = {{Idle, "Full"}, {HideTest, "WithTest"}};
     drops = {{Idle, EnumObject::Test, HideTest}};
     touches = {{HideTest, EnumAction::FindStand, Idle}};
     forgets = Forgets::WhenTheItemLeaves;

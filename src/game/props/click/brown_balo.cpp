@@ -9,7 +9,7 @@ class BrownBalo : public WithState<BrownBaloState, ObjectToClick> {
   using enum BrownBaloState;
 
  public:
-  BrownBalo() { looks = {{Close, 1}, {Open, 2}}; }
+  BrownBalo() { looks = {{Close, "Shut"}}; }
 
  private:
   void Declare(Fields& f) override {

@@ -11,8 +11,12 @@ class ChilLocker : public ReactiveProp<ChilLockerState, ObjectToClick> {
 
  public:
   ChilLocker() {
-    looks = {{Lock, 1}, {Close, 2},       {CloseHasTest, 4},        {CloseHasCockroachTest, 4},
-             {Open, 3}, {OpenHasTest, 3}, {OpenHasCockroachTest, 3}};
+    looks = {{Lock, "Locked"},
+             {Close, "Shut"},
+             {CloseHasTest, "ShutOnTest"},
+             {CloseHasCockroachTest, "ShutOnTest"},
+             {OpenHasTest, "Open"},
+             {OpenHasCockroachTest, "Open"}};
   }
 
  private:

@@ -10,7 +10,7 @@ class Closet : public WithState<ClosetState, ObjectToClick> {
   using enum ClosetState;
 
  public:
-  Closet() { looks = {{Close, 1}, {Open, 2}}; }
+  Closet() { looks = {{Close, "Shut"}}; }
 
  private:
   void Check() override {

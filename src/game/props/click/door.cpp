@@ -10,7 +10,7 @@ class Door : public WithState<DoorState, ObjectToClick> {
   using enum DoorState;
 
  public:
-  Door() { looks = {{Close, 1}, {Open, 2}}; }
+  Door() { looks = {{Close, "Shut"}}; }
 
  private:
   void ClickAction() override {

@@ -11,26 +11,20 @@ class DoorClothes : public ReactiveProp<DoorClothesState, ObjectToClick> {
 
  public:
   DoorClothes() {
-    looks = {{Close, 1},
-             {OpenNotAnything, 2},
-             {OpenWithTest, 3},
-             {OpenWithClothes, 4},
-             {OpenWithTestClothes, 5}};
+    looks = {{Close, "Shut"},
+             {OpenNotAnything, "Open"},
+             {OpenWithTest, "WithTest"},
+             {OpenWithClothes, "WithClothes"},
+             {OpenWithTestClothes, "WithBoth"}};
     drops = {{OpenNotAnything, EnumObject::ClothesInWashMachine, OpenWithClothes},
              {OpenNotAnything, EnumObject::Test, OpenWithTest},
              {OpenWithClothes, EnumObject::Test, OpenWithTestClothes}};
     touches = {{OpenWithTest, EnumAction::FindStand, OpenNotAnything}};
+    taps = {{Close, OpenNotAnything, Clip::doorOpen}};
   }
 
  private:
   void Start() override {}
-
-  void ClickAction() override {
-    if (!Is(Close)) return;
-    canPickup = true;
-    PlaySoundFX(Clip::doorOpen);
-    Become(OpenNotAnything);
-  }
 };
 
 REGISTER(DoorClothes);

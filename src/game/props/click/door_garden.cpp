@@ -9,7 +9,7 @@ class DoorGarden : public ReactiveProp<DoorGardenState, ObjectToClick> {
   using enum DoorGardenState;
 
  public:
-  DoorGarden() { looks = {{Close, 1}, {Open, 2}, {BoxHasCat, 2}}; }
+  DoorGarden() { looks = {{Close, "Shut"}, {BoxHasCat, "Open"}}; }
 
  private:
   void Start() override {

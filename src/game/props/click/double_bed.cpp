@@ -10,7 +10,7 @@ class DoubleBed : public ReactiveProp<DoubleBedState, ObjectToClick> {
   using enum DoubleBedState;
 
  public:
-  DoubleBed() { looks = {{IdleHasMamaSleep, 1}, {IdleMamaAngry, 2}}; }
+  DoubleBed() { looks = {{IdleHasMamaSleep, "Asleep"}, {IdleMamaAngry, "Angry"}}; }
 
  private:
   void ClickAction() override {

@@ -9,7 +9,9 @@ class FlagPope : public WithState<FlagPopeState, ObjectToClick> {
   using enum FlagPopeState;
 
  public:
-  FlagPope() { looks = {{HalfMast, 1}, {HalfMastLow, 1}, {Full, 2}, {FullLow, 2}}; }
+  FlagPope() {
+    looks = {{HalfMast, "Limp"}, {HalfMastLow, "Limp"}, {Full, "Flying"}, {FullLow, "Flying"}};
+  }
 
  private:
   void Declare(Fields& f) override {

@@ -10,7 +10,7 @@ class Garbage : public ReactiveProp<GarbageState, ObjectToClick> {
 
  public:
   Garbage() {
-    looks = {{Drop, 1}, {DropWithTest, 2}};
+    looks = {{Drop, "Tipped"}, {DropWithTest, "WithTest"}};
     touches = {{DropWithTest, EnumAction::FindSit, Drop}};
     forgets = Forgets::Never;
   }

@@ -9,7 +9,7 @@ class GoldenStatue : public WithState<GoldenStatueState, ObjectToClick> {
   using enum GoldenStatueState;
 
  public:
-  GoldenStatue() { looks = {{Idle, 1}, {Drop, 2}}; }
+  GoldenStatue() { looks = {{Idle, "Upright"}, {Drop, "Fallen"}}; }
 
  private:
   void Check() override {

@@ -11,7 +11,7 @@ class Hanger : public ReactiveProp<HangerState, ObjectToClick> {
 
  public:
   Hanger() {
-    looks = {{Idle, 1}, {IdleWithCoat, 2}, {IdleEmpty, 3}, {IdleTaken, 4}};
+    looks = {{IdleWithCoat, "Coat"}, {IdleEmpty, "Empty"}, {IdleTaken, "Handbag"}};
     drops = {{Idle, EnumObject::Test, IdleHasTest}};
   }
 

@@ -13,15 +13,15 @@ class HospitalBed : public ReactiveProp<HospitalBedState, ObjectToClick> {
 
  public:
   HospitalBed() {
-    looks = {{Idle, 1},
-             {CloseByCurtain, 2},
-             {CloseWithParadigm, 2},
-             {CloseWithBoySleep, 2},
-             {CloseWithTest, 2},
-             {OpenWithTest, 3},
-             {OpenWithParadigm, 4},
-             {OpenWithBoySleep, 5},
-             {OpenWithBoyWakeup, 6}};
+    looks = {{Idle, "Empty"},
+             {CloseByCurtain, "Curtain"},
+             {CloseWithParadigm, "Curtain"},
+             {CloseWithBoySleep, "Curtain"},
+             {CloseWithTest, "Curtain"},
+             {OpenWithTest, "WithTest"},
+             {OpenWithParadigm, "WithDoll"},
+             {OpenWithBoySleep, "BoyAsleep"},
+             {OpenWithBoyWakeup, "BoyAwake"}};
   }
 
  private:

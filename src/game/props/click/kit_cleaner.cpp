@@ -9,7 +9,7 @@ class KitCleaner : public WithState<KitCleanerState, ObjectToClick> {
   using enum KitCleanerState;
 
  public:
-  KitCleaner() { looks = {{Idle, 1}, {Drop, 2}}; }
+  KitCleaner() { looks = {{Idle, "Upright"}, {Drop, "Spilled"}}; }
 
  private:
   void ClickAction() override {

@@ -10,9 +10,7 @@ class Kitchenshelf : public ReactiveProp<KitchenshelfState, ObjectToClick> {
   using enum KitchenshelfState;
 
  public:
-  Kitchenshelf() {
-    looks = {{Idle, 1}, {CloseWithTest, 1}, {Open, 2}, {OpenWithTest, 2}, {OpenAbove, 3}};
-  }
+  Kitchenshelf() { looks = {{Idle, "Shut"}, {CloseWithTest, "Shut"}, {OpenWithTest, "Open"}}; }
 
  private:
   struct ActionClick {

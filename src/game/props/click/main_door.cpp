@@ -12,8 +12,11 @@ class MainDoor : public WithBlinds<ReactiveProp<MainDoorState, ObjectToClick>> {
 
  public:
   MainDoor() {
-    looks = {{Close, 1}, {CloseHasMama, 1},   {CloseNoMama, 1},
-             {Open, 2},  {CloseHasBlinds, 3}, {CloseHasBlindsMama, 3}};
+    looks = {{Close, "Shut"},
+             {CloseHasMama, "Shut"},
+             {CloseNoMama, "Shut"},
+             {CloseHasBlinds, "Blinds"},
+             {CloseHasBlindsMama, "Blinds"}};
   }
 
  private:

@@ -9,7 +9,7 @@ class MilkBottle : public ReactiveProp<MilkBottleState, ObjectToClick> {
   using enum MilkBottleState;
 
  public:
-  MilkBottle() { looks = {{Empty, 1}, {HasPowder, 2}, {Full, 3}}; }
+  MilkBottle() { looks = {{HasPowder, "Powder"}}; }
 
  private:
   void Check() override {

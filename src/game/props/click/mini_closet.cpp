@@ -5,8 +5,11 @@
 namespace tarnwick {
 
 MiniCloset::MiniCloset() {
-  looks = {{Close, 1}, {CloseHasDog, 1}, {CloseHasTest, 1}, {CloseHasTheChain, 1},
-           {Open, 2},  {Lock, 3}};
+  looks = {{Close, "Shut"},
+           {CloseHasDog, "Shut"},
+           {CloseHasTest, "Shut"},
+           {CloseHasTheChain, "Shut"},
+           {Lock, "Locked"}};
   drops = {{Close, EnumObject::TheChain, CloseHasTheChain},
            {CloseHasTest, EnumObject::TheChain, CloseHasTheChain}};
 }

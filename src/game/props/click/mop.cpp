@@ -10,7 +10,7 @@ class Mop : public WithState<MopState, ObjectToClick> {
   using enum MopState;
 
  public:
-  Mop() { looks = {{Idle, 1}, {Drop, 2}}; }
+  Mop() { looks = {{Idle, "Upright"}, {Drop, "Fallen"}}; }
 
  private:
   void Declare(Fields& f) override {

@@ -12,7 +12,7 @@ class NewFan : public ReactiveProp<NewFanState, ObjectToClickTwoWays> {
 
  public:
   NewFan() {
-    looks = {{Running, 1}, {Stop, 2}, {Stop_NotCage, 3}, {RunWithTest, 4}};
+    looks = {{Stop, "Stopped"}, {Stop_NotCage, "Uncaged"}, {RunWithTest, "RunningWithTest"}};
     drops = {{Stop, EnumObject::Screwdriver, Stop_NotCage},
              {Stop_NotCage, EnumObject::Test, RunWithTest}};
   }

@@ -9,7 +9,12 @@ class NewGarbage2 : public WithState<NewGarbage2State, ObjectToClick> {
   using enum NewGarbage2State;
 
  public:
-  NewGarbage2() { looks = {{Idle, 1}, {IdleManyTrash, 1}, {Drop, 2}, {DropWithManyTrash, 3}}; }
+  NewGarbage2() {
+    looks = {{Idle, "Standing"},
+             {IdleManyTrash, "Standing"},
+             {Drop, "Tipped"},
+             {DropWithManyTrash, "Avalanche"}};
+  }
 
  private:
   void Declare(Fields& f) override {

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-NewMainDoor::NewMainDoor() { looks = {{Close, 1}, {CloseHasShockPoster, 1}, {Open, 2}}; }
+NewMainDoor::NewMainDoor() { looks = {{Close, "Shut"}, {CloseHasShockPoster, "Shut"}}; }
 
 void NewMainDoor::Declare(Fields& f) {
   Super::Declare(f);

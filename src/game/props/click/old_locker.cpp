@@ -9,7 +9,7 @@ class OldLocker : public ReactiveProp<OldLockerState, ObjectToClick> {
   using enum OldLockerState;
 
  public:
-  OldLocker() { looks = {{Close, 1}, {Open, 2}}; }
+  OldLocker() { looks = {{Close, "Shut"}}; }
 
  private:
   void Declare(Fields& f) override {

@@ -6,10 +6,10 @@ namespace tarnwick {
 class PaintBucket : public WithFixedDrop<PickObject> {
   /// Unlike other pickables, it keeps the depth it was placed at.
   bool KeepsPlacedDepth() const override { return true; }
-  void ShowTest() override { SetInteger("Idle", 2); }
+  void ShowTest() override { anim->AskFor("WithTest"); }
 
   void OnSearcherTouch(EnumAction action) override {
-    if (action == EnumAction::FoundTest_WithPaint) SetInteger("Idle", 1);
+    if (action == EnumAction::FoundTest_WithPaint) anim->AskFor("Full");
   }
 };
 

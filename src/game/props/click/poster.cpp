@@ -11,8 +11,8 @@ class Poster : public ReactiveProp<PosterState> {
 
  public:
   Poster() {
-    looks = {{Idle, 1},       {IdleHasTestPaint, 1}, {IdleHasTest, 1},
-             {FlipNoTest, 2}, {FlipHasTestPain, 3},  {FlipHasTest, 4}};
+    looks = {{Idle, "Flat"},         {IdleHasTestPaint, "Flat"},   {IdleHasTest, "Flat"},
+             {FlipNoTest, "Lifted"}, {FlipHasTestPain, "Monster"}, {FlipHasTest, "LiftedOnTest"}};
   }
 
  private:

@@ -11,7 +11,7 @@ class RosePots : public ReactiveProp<RosePotsState, ObjectToClickTwoWays> {
   using enum RosePotsState;
 
  public:
-  RosePots() { looks = {{Wilt, 1}, {Fresh, 2}, {Die, 3}, {Picked, 4}}; }
+  RosePots() { looks = {{Wilt, "Wilted"}, {Die, "Dead"}}; }
 
  private:
   void ClickAction() override {

@@ -10,7 +10,7 @@ class StudentLocker : public WithState<StudentLockerState, ObjectToClick> {
   using enum StudentLockerState;
 
  public:
-  StudentLocker() { looks = {{Close, 1}, {Open, 2}}; }
+  StudentLocker() { looks = {{Close, "Shut"}}; }
 
  private:
   void Declare(Fields& f) override {

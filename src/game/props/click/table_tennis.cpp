@@ -10,7 +10,10 @@ class TableTennis : public ReactiveProp<TableTennisState, ObjectToClick> {
 
  public:
   TableTennis() {
-    looks = {{Idle, 1}, {IdleNotPeople, 1}, {Fold, 2}, {FoldWithTest, 3}};
+    looks = {{Idle, "Open"},
+             {IdleNotPeople, "Open"},
+             {Fold, "Folded"},
+             {FoldWithTest, "FoldedWithTest"}};
     drops = {{Fold, EnumObject::Test, FoldWithTest}};
   }
 

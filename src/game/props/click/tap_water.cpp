@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-TapWater::TapWater() { looks = {{Idle, 1}, {Water, 2}}; }
+TapWater::TapWater() { looks = {{Idle, "Off"}, {Water, "Running"}}; }
 
 void TapWater::ClickAction() {
   if (!Is(Idle)) return;

@@ -9,20 +9,15 @@ class ToolBox : public WithState<ToolBoxState, ObjectToClick> {
   using enum ToolBoxState;
 
  public:
-  ToolBox() { looks = {{Close, 1}, {Drop, 2}}; }
+  ToolBox() {
+    looks = {{Close, "Shut"}, {Drop, "Open"}};
+    taps = {{Close, Drop, Clip::click, &objInBox}};
+  }
 
  private:
   void Declare(Fields& f) override {
     Super::Declare(f);
     f.Optional(FIELD(objInBox));
-  }
-
-  void ClickAction() override {
-    canPickup = true;
-    PlaySoundFX(Clip::click);
-    if (!Is(Close)) return;
-    Become(Drop);
-    SetShown(objInBox, true);
   }
 
   Ref<Object> objInBox;

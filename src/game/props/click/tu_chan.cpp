@@ -9,7 +9,7 @@ class TuChan : public WithState<TuChanState, ObjectToHide> {
   using enum TuChanState;
 
  public:
-  TuChan() { looks = {{Close, 1, "Door"}, {Open, 2, "Door"}}; }
+  TuChan() { looks = {{Close, "Shut"}}; }
 
  private:
   void Start() override {}

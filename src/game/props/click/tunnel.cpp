@@ -4,7 +4,10 @@
 
 namespace tarnwick {
 
-Tunnel::Tunnel() { looks = {{Close, 1}, {CloseCarpetOpen, 1}, {Open, 2}}; }
+Tunnel::Tunnel() {
+  looks = {{Close, "Shut"}, {CloseCarpetOpen, "Shut"}};
+  taps = {{CloseCarpetOpen, Open}};
+}
 
 void Tunnel::Declare(Fields& f) {
   Super::Declare(f);
@@ -14,12 +17,6 @@ void Tunnel::Declare(Fields& f) {
 void Tunnel::Awake() {
   Super::Awake();
   DepthFromOrder();
-}
-
-void Tunnel::ClickAction() {
-  if (!Is(CloseCarpetOpen)) return;
-  canPickup = true;
-  Become(Open);
 }
 
 void Tunnel::ShowTest() {

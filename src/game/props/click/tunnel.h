@@ -20,7 +20,6 @@ class Tunnel : public ReactiveProp<TunnelState, ObjectToClick> {
  private:
   void Declare(Fields& f) override;
   void Awake() override;
-  void ClickAction() override;
   void ShowTest() override;
   Routine DelayCloseTunnel();
 

@@ -5,8 +5,9 @@
 namespace tarnwick {
 
 Wardrobe::Wardrobe() {
-  looks = {{Close, 1}, {CloseNotObject, 1}, {Open, 2}};
+  looks = {{Close, "Shut"}, {CloseNotObject, "Shut"}};
   touches = {{CloseNotObject, EnumAction::FindSit, Open}};
+  taps = {{Close, Open, Clip::click, &objGlue}};
 }
 
 void Wardrobe::Declare(Fields& f) {
@@ -17,14 +18,6 @@ void Wardrobe::Declare(Fields& f) {
   Needed(f, FIELD(sprChain));
   f.Optional(FIELD(objSafe));
   f.Optional(FIELD(layerChil));
-}
-
-void Wardrobe::ClickAction() {
-  if (!Is(Close)) return;
-  canPickup = true;
-  PlaySoundFX(Clip::click);
-  Become(Open);
-  objGlue->SetActive(true);
 }
 
 void Wardrobe::ShowTest() {

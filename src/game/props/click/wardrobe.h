@@ -20,7 +20,6 @@ class Wardrobe : public ReactiveProp<WardrobeState, ObjectToClick> {
 
  private:
   void Declare(Fields& f) override;
-  void ClickAction() override;
   void ShowTest() override;
   void PutOn(Object& lock);
 

@@ -11,7 +11,7 @@ class Warehouse : public WithState<WarehouseState, ObjectToClick> {
   using enum WarehouseState;
 
  public:
-  Warehouse() { looks = {{Close, 1}, {Open, 2}, {OpenFull, 3}}; }
+  Warehouse() { looks = {{Close, "Shut"}, {OpenFull, "Crammed"}}; }
 
  private:
   struct ActionClick {

@@ -11,8 +11,10 @@ class WashMachine : public ReactiveProp<WashMachineState, ObjectToClick> {
 
  public:
   WashMachine() {
-    looks = {
-        {CloseNotClothes, 1}, {OpenNotClothes, 2}, {CloseWithClothes, 3}, {OpenWithClothes, 4}};
+    looks = {{CloseNotClothes, "Shut"},
+             {OpenNotClothes, "Open"},
+             {CloseWithClothes, "Washing"},
+             {OpenWithClothes, "Washed"}};
     touches = {{CloseNotClothes, EnumAction::FindSit, OpenNotClothes}};
   }
 

@@ -15,9 +15,6 @@ class WaterHose : public WithState<WaterHoseState, ObjectToClick> {
   void LeakWater();
   /// Then its collider covers the spray, and whoever touches that gets wet.
   bool IsLeaking() const { return Is(Leak_Left, Leak_Right); }
-
- private:
-  void ClickAction() override;
 };
 
 }  // namespace tarnwick

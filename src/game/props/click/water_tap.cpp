@@ -11,7 +11,7 @@ class WaterTap : public ReactiveProp<WaterTapState, ObjectToClickTwoWays> {
   using enum WaterTapState;
 
  public:
-  WaterTap() { looks = {{Idle, 1}, {IdleHasListAction, 1}, {SplashWater, 2}}; }
+  WaterTap() { looks = {{Idle, "Off"}, {IdleHasListAction, "Off"}, {SplashWater, "Splashing"}}; }
 
  private:
   void Declare(Fields& f) override {

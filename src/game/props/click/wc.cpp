@@ -7,7 +7,7 @@ class WC : public ObjectToHide {
   void ShowTest() override {
     After(0.5f, [this] {
       PlaySoundFX(Clip::toilet);
-      SetInteger("Open", 2);
+      anim->AskFor("Flushed");
     });
   }
 };

@@ -13,8 +13,11 @@ class Window : public WithBlinds<HidingPlace<WindowState, ObjectToClick>> {
 
  public:
   Window() {
-    looks = {{Close, 1}, {CloseHasBoySad, 1}, {OpenBlinds, 2},
-             {Open, 3},  {CloseHasBlinds, 4}, {CloseHasBlindsHasBoySad, 4}};
+    looks = {{Close, "Shut"},
+             {CloseHasBoySad, "Shut"},
+             {OpenBlinds, "BlindsRaised"},
+             {CloseHasBlinds, "Blinds"},
+             {CloseHasBlindsHasBoySad, "Blinds"}};
     forgets = Forgets::Never;
   }
 
