@@ -92,10 +92,6 @@ const Route& Playbook::Win() const {
 
 std::string LevelName(int level) { return NameOf(IDLEVEL{level}); }
 
-bool HasOwnPictures(int level) {
-  return NamesOf(EnumIdSpriteResult{}).Find(fmt::format("W{:03}", level)).has_value();
-}
-
 std::vector<int> SelectLevels(const std::string& text, const Engine::Options& options) {
   int first = 1, last = CountOf<IDLEVEL>() - 1;
   if (std::smatch range; std::regex_match(text, range, std::regex(R"((\d{1,3})(-(\d{1,3}))?)"))) {

@@ -74,8 +74,6 @@ struct Playbook {
 
 /// "LV007"
 std::string LevelName(int level);
-/// Whether the level has a win picture of its own.
-bool HasOwnPictures(int level);
 /// The levels meant by "7", "10-18" or "all". A range takes those whose files exist.
 std::vector<int> SelectLevels(const std::string& text, const Engine::Options& options);
 

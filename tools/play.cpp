@@ -55,9 +55,7 @@ void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
     return report.Fail(
         fmt::format("its popup shows {}, but the case that ended it has {}", picture, expected));
   }
-  const bool fits = result == Ending::lose
-                        ? !picture.starts_with('W')
-                        : picture.starts_with('W') || !HasOwnPictures(take.level);
+  const bool fits = picture.starts_with('W') == (result == Ending::win);
   if (!fits) report.Fail(fmt::format("a {} shows the picture {}", NameOf(result), picture));
 }
 
