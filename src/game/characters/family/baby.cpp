@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 Baby::Baby() {
+  showStatusOnStart = false;
   looks = {{Sit_CryAndLose, "Sit_Cry"}};
   drops = {{Sit_Hungry, EnumObject::MilkBottle, Sit_DrinkMilk},
            {Sit_Hungry, EnumObject::Test, Sit_HoldTest},
