@@ -139,10 +139,10 @@ void Baby::EnterSitHoldTest() {
 REGISTER(Baby, {"BabyCryingFMS", &Baby::EnterCrying}, {"BabyPlayToyFMS", &Baby::EnterPlayToy},
          {"BabySitCryFMS", &Baby::EnterSitCry},
          {"BabySitDrinkMilkFMS", &Baby::EnterSitHoldMilkBottle},
-         {"BabySitHoldTestFMS", &Baby::EnterSitHoldTest}, {"BabyEatLollipopFMS"},
-         {"BabyPlayTeddyBearFMS"}, {"BabySitClumpleTestFMS", &Baby::DelaySitCry}, {"BabySitFunFMS"},
-         {"BabySitFunNotWearFMS"}, {"BabySitFunWearTestFMS"}, {"BabySitHungryFMS"},
-         {"BabySitSurpriseFMS"}, {"BabySitWithLollipopFMS"}, {"BabySleepWithValiFMS"},
-         {"BabyWakeupWithVali"}, {"BabyWannyToyFMS", &Baby::DelaySitCry}, {"BabyWithTeaFMS"});
+         {"BabySitHoldTestFMS", &Baby::EnterSitHoldTest}, "BabyEatLollipopFMS",
+         "BabyPlayTeddyBearFMS", {"BabySitClumpleTestFMS", &Baby::DelaySitCry}, "BabySitFunFMS",
+         "BabySitFunNotWearFMS", "BabySitFunWearTestFMS", "BabySitHungryFMS", "BabySitSurpriseFMS",
+         "BabySitWithLollipopFMS", "BabySleepWithValiFMS", "BabyWakeupWithVali",
+         {"BabyWannyToyFMS", &Baby::DelaySitCry}, "BabyWithTeaFMS");
 
 }  // namespace tarnwick

@@ -82,6 +82,6 @@ REGISTER(
     // The walk stands until something else moves her on.
     {"SoTiredFMS", Do<Suspense, Confront, Place>}, {"Idle_AngryFMS", Post<EventID::MamaAngry>},
     {"MakeupFMS", Do<Place, Post<EventID::MamaMakeup>>}, {"Sit_CareCatFMS", Place},
-    {"MamaIdle_FunnyFMS"}, {"MamaHugBabaWithRoseSurpriseFMS"}, {"MamaHugBabaWithRoseHoldTestFMS"});
+    "MamaIdle_FunnyFMS", "MamaHugBabaWithRoseSurpriseFMS", "MamaHugBabaWithRoseHoldTestFMS");
 
 }  // namespace tarnwick

@@ -29,7 +29,7 @@ class Mark : public Chaser<MarkState> {
   }
 };
 
-REGISTER(Mark, {"MarkSleepFMS"}, {"MarkWakeupFMS", &Mark::EnterSitWakeup},
+REGISTER(Mark, "MarkSleepFMS", {"MarkWakeupFMS", &Mark::EnterSitWakeup},
          {"MarkRunAngryFMS", &Mark::EnterRunAngry});
 
 }  // namespace tarnwick
