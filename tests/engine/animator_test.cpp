@@ -69,6 +69,31 @@ TEST_F(AnimatorTest, AStateIsAskedForByNameThroughItsWhen) {
   EXPECT_EQ(animator.State(), "Two");
 }
 
+TEST_F(AnimatorTest, APlainStateClassOnlySetsItsParameterBackAndOnlyOnItsOwnClass) {
+  const std::string states = R"(
+    Idle: {}
+    Resting: {when: {act: 1}, class: Rest}
+    Holding: {when: {hold: 1}, class: Hold})";
+  Animator& animator = Make(states);
+  animator.SetInteger("act", 1);
+  Frames(1);
+  EXPECT_EQ(animator.State(), "Resting");
+  EXPECT_EQ(animator.GetInteger("act"), 0);
+  animator.SetInteger("hold", 1);
+  Frames(1);
+  EXPECT_EQ(animator.State(), "Holding");
+  EXPECT_EQ(animator.GetInteger("hold"), 1);
+  EXPECT_EQ(Heard(), "");
+  EXPECT_FALSE(logged.Error("needs the state class"));
+
+  Stage("b: {Sonde: {}, Animator: probe}, c: {Collider: [1, 1], Animator: probe}");
+  Frames(1);
+  for (const char* lack :
+       {"Resting needs the state class 'Rest'", "Holding needs the state class 'Hold'"})
+    EXPECT_TRUE(logged.Error(std::string("'c' (Animator): state ") + lack));
+  EXPECT_FALSE(logged.Error("'b' (Animator)")) << "a name for a class is the class";
+}
+
 TEST_F(AnimatorTest, AClipShowsMovesResizesAndFiresThenPutsThingsBack) {
   Animator& animator = Make(R"(
     Idle: {}

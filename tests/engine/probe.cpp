@@ -6,7 +6,9 @@
 namespace tarnwick {
 
 REGISTER(Probe, {"Ping", &Probe::Ping}, {"Pong", &Probe::Pong},
-         {"PingWhileHeld", nullptr, Parameter::Keep, &Probe::Ping});
+         {"PingWhileHeld", nullptr, Parameter::Keep, &Probe::Ping}, "Rest",
+         {"Hold", Parameter::Keep});
+ALIASES(Probe, "Sonde");
 
 void Probe::Declare(Fields& f) {
   f.Optional(FIELD(life));

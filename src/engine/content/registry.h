@@ -11,11 +11,18 @@
 
 /// Lets content name a component class and, optionally, some of its methods:
 ///
-///     REGISTER(Dog, {"DogEatFMS", &Dog::EnterEat}, {"DogSitFMS"});
+///     REGISTER(Dog, {"DogEatFMS", &Dog::EnterEat}, "DogSitFMS");
 ///
-/// A row serves as an animator's state class, an animation event or a button's handler.
+/// A row serves as an animator's state class, an animation event or a button's handler. A plain
+/// name is a state class that only sets its parameter back (see `Parameter`).
 #define REGISTER(Class, ...) \
   static const ::tarnwick::Registration<Class> kRegistered##Class(#Class, {__VA_ARGS__})
+
+/// More names for a class, each of which content may use as if it were the class's own:
+///
+///     ALIASES(PickObject, "Bone", "Wood");
+#define ALIASES(Class, ...) \
+  static const ::tarnwick::Aliases<Class> kAliasesOf##Class { __VA_ARGS__ }
 
 namespace tarnwick {
 
@@ -76,28 +83,50 @@ std::vector<std::string_view> ClassNames();
 /// The name of a class as the code spells it, without its namespaces.
 std::string ClassName(const std::type_info& type);
 
+namespace registry {
+
+template <class T>
+Class Entry(std::string_view name) {
+  Class entry{name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+  if constexpr (requires(const Yaml& fields) { T::Prefetch(fields); })
+    entry.prefetch = &T::Prefetch;
+  return entry;
+}
+
+}  // namespace registry
+
 template <class T>
 struct Registration {
   struct Row {
+    using Step = void (T::*)();
+    /// Not explicit: a plain name stands as a row of its own.
+    Row(const char* name, Parameter parameter = Parameter::Reset)
+        : name(name), parameter(parameter) {}
+    Row(const char* name, Step method, Parameter parameter = Parameter::Reset,
+        Step update = nullptr)
+        : name(name), method(method), parameter(parameter), update(update) {}
+
     std::string_view name;
-    void (T::*method)() = nullptr;
-    Parameter parameter = Parameter::Reset;
-    void (T::*update)() = nullptr;
+    Step method = nullptr;
+    Parameter parameter;
+    Step update = nullptr;
   };
 
   Registration(std::string_view name, std::initializer_list<Row> rows) {
-    registry::Class entry{name,
-                          []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
-    if constexpr (requires(const Yaml& fields) { T::Prefetch(fields); }) {
-      entry.prefetch = &T::Prefetch;
-    }
-    registry::Add(entry);
+    registry::Add(registry::Entry<T>(name));
     for (const Row& row : rows) {
       registry::Add(registry::Method{
           row.name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
           static_cast<Handler::Method>(row.method), static_cast<Handler::Method>(row.update),
           row.parameter});
     }
+  }
+};
+
+template <class T>
+struct Aliases {
+  Aliases(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) registry::Add(registry::Entry<T>(name));
   }
 };
 

@@ -52,7 +52,7 @@ class PanelStart : public Component {
 
 REGISTER(DebugOnly);
 REGISTER(PanelStart, {"Button_Menu", &PanelStart::Button_Menu},
-         {"EventAnimButton", &PanelStart::EventAnimButton}, {"MenuClickFMS"});
+         {"EventAnimButton", &PanelStart::EventAnimButton}, "MenuClickFMS");
 REGISTER(MainMenuCanvas, {"Button_Start", &MainMenuCanvas::Button_Start},
          {"OpenSetting", &MainMenuCanvas::OpenSetting}, {"OpenQuit", &MainMenuCanvas::OpenQuit},
          {"Button_Unlock", &MainMenuCanvas::Button_Unlock},

@@ -65,9 +65,53 @@ class BaseCharacter : public Interactive {
   /// In its own voice, cutting off what it was saying.
   void PlaySound(Clip clip, bool isLoop = false);
 
+  // The steps that a character's table of states is written in (`steps` below has them short).
+  // `Do` takes the steps of the class that registers the table as well as these.
+  template <auto... Steps>
+  void Do() {
+    (Perform(Steps), ...);
+  }
+  template <Clip Sound>
+  void Say() {
+    PlaySound(Sound);
+  }
+  template <Clip Sound>
+  void Effect() {
+    PlaySoundFX(Sound);
+  }
+  template <EventID Event>
+  void Post() {
+    PostEvent(Event);
+  }
+  void Suspense() { SoundSurprise(); }
+  void KillDot() { Animate().Kill(); }
+
   EnumCharacter nameCharacter{};
   Ref<Drawing> m_sprite;
   Ref<AudioSource> audioSource;
+
+ private:
+  /// A table row runs only on the class that registered it, so the cast holds.
+  template <class Self>
+  void Perform(void (Self::*step)()) {
+    (static_cast<Self*>(this)->*step)();
+  }
 };
+
+/// Short names for the shared steps; each character's states file adds its own beside them.
+namespace steps {
+
+template <auto... Steps>
+constexpr auto Do = &BaseCharacter::Do<Steps...>;
+template <Clip Sound>
+constexpr auto Say = &BaseCharacter::Say<Sound>;
+template <Clip Sound>
+constexpr auto Effect = &BaseCharacter::Effect<Sound>;
+template <EventID Event>
+constexpr auto Post = &BaseCharacter::Post<Event>;
+constexpr auto Suspense = &BaseCharacter::Suspense;
+constexpr auto KillDot = &BaseCharacter::KillDot;
+
+}  // namespace steps
 
 }  // namespace tarnwick

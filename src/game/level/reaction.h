@@ -36,7 +36,7 @@ class WithState : public Base {
   }
 
   void Start() override {
-    ChangeAnim();
+    if (showStatusOnStart) ChangeAnim();
     if (emptied.empty()) return;
     this->Listen(EventID::MamaTakesTest, [this] {
       for (const auto& [from, to] : emptied) {
@@ -164,6 +164,9 @@ class WithState : public Base {
   std::vector<std::pair<State, State>> emptied;
   std::vector<PosAction<State>> listPos;
   bool flagCollisionMama = false;
+  /// Cleared where the animator's own first state is the opening picture: `Start` then asks for
+  /// nothing, and the first `Become` is the first change.
+  bool showStatusOnStart = true;
 
  private:
   const Step* ExpectRow(State state) const {

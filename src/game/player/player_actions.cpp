@@ -11,6 +11,8 @@ using enum EnumActionPlayer;
 /// spot, unless she stays. An action with no such state shows nothing and leaves her where she is.
 struct ActionRow {
   EnumActionPlayer action;
+  /// A list of steps is written `&Shine::Do<...>`: the compiler cannot make the shared constant
+  /// `Do<...>` one of hers inside a constant table.
   void (Shine::*then)() = nullptr;
   std::string_view shown = "";
   bool stays = false;
@@ -31,13 +33,13 @@ constexpr ActionRow kActions[] = {
     {EnumActionPlayer::Wait},
     {FindPosHide, nullptr, "", kStays},
     {MoveToHideNotReturn, &Shine::DelayToWait_NotReturn, "HideTest"},
-    {LyingUnderTable, Do<&Shine::GoUnderTable, ThenSearch>},
+    {LyingUnderTable, &Shine::Do<&Shine::GoUnderTable, ThenSearch>},
     {IdleNotTest, nullptr, "", kStays},
     {IdleTakePaperHolder},
     {MoveGiveTest},
     {Supprise_TurnFace, nullptr, "", kStays},
     {MoveAction, BackToIdle, "HideTest"},
-    {MoveActionAfterHideTest, Do<&Shine::MarkTestHidden, BackWithoutTest>, "HideTest"},
+    {MoveActionAfterHideTest, &Shine::Do<&Shine::MarkTestHidden, BackWithoutTest>, "HideTest"},
     {DrawPaint},
     {Sleep},
     {ClimpUpHigh, ThenWait},
@@ -78,7 +80,7 @@ constexpr ActionRow kActions[] = {
     {OrigamiSticky},
     {Sit_PlayPiano},
     {Sit_PlayPiano_Surprise},
-    {MoveHideTest_WaitOtherAction, Do<HideSlot, Turn>, "HideTest"},
+    {MoveHideTest_WaitOtherAction, &Shine::Do<HideSlot, Turn>, "HideTest"},
     {JokeYoungBoy},
     {JokeYoungBoyDone},
     {IdleWithRespiratior},
@@ -109,7 +111,7 @@ constexpr ActionRow kActions[] = {
     {FindPosHide_WithMask},
     {Wait_WithMask},
     {MoveToHide_WithMask, Then<Wait_WithMask>, "HideTest"},
-    {Carry_TopDornik, Do<ThenWait, &Shine::Vanish>},
+    {Carry_TopDornik, &Shine::Do<ThenWait, &Shine::Vanish>},
     {Sit_TouchBirdNest},
     {Sit_TouchBirdNestSurprise},
     {Stand_TouchTheKite},
@@ -154,7 +156,7 @@ constexpr ActionRow kActions[] = {
     {RobToy},
     {ModeHideTestAndWin, &Shine::DelayWinWin, "HideTest"},
     {MoveActionAndFindPos, &Shine::DelayFindPosWhileMamaAppear, "HideTest"},
-    {FixWaterPipeHideTest, Do<Block, ThenWait>, "FixWaterPipe"},
+    {FixWaterPipeHideTest, &Shine::Do<Block, ThenWait>, "FixWaterPipe"},
 };
 
 constexpr bool IsInOrder() {

@@ -8,7 +8,7 @@ using enum EnumActionPlayer;
 
 void PlayerController::StartWait_FindTest() { static_cast<Shine*>(this)->DelayToWait(); }
 
-void PlayerController::BackFindPosHide() { (static_cast<Shine*>(this)->*steps::BackToIdle)(); }
+void PlayerController::BackFindPosHide() { static_cast<Shine*>(this)->BackToIdle(); }
 
 void Shine::EnterWait() {
   PlaySound(Clip::wiz);

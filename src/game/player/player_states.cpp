@@ -28,7 +28,7 @@ REGISTER(
     {"Nude_WaitFMS", Do<Say<Clip::wiz>, ToAnchor, Search>},
     {"FindPosHideFMS", Do<&Shine::Unblock, ToAnchor, &Shine::ShowEmptyHands>},
     {"Nude_FindPosHideFMS", ToAnchor}, {"IdleWithRespiratorFMS", ToAnchor},
-    {"FindPosHide_WithMaskFMS"}, {"IdleNotTestFMS"}, {"IdleWithPPEFaceFMS"},
+    "FindPosHide_WithMaskFMS", "IdleNotTestFMS", "IdleWithPPEFaceFMS",
 
     // Winning.
     {"WinFMS", Say<Clip::girlyeah>}, {"Nude_WinFMS", Do<ToAnchor, Say<Clip::girlyeah>, ThenWin>},
@@ -100,6 +100,6 @@ REGISTER(
     {"SitWaitCrayonFMS", Pose}, {"GetRobot2FMS", Pose}, {"ReadMagazineFMS", Pose},
     {"Sit_PlayStationFMS", Pose}, {"Sit_TouchBirdNestFMS", Pose}, {"Stand_TouchKiteFMS", Pose},
     {"MassageGrandPaFMS", Pose}, {"UrnateFMS", Pose}, {"JokeYogaBoyFMS", Pose},
-    {"TouchColaFMS", Do<Pose, Turn>}, {"RobToyFMS"});
+    {"TouchColaFMS", Do<Pose, Turn>}, "RobToyFMS");
 
 }  // namespace tarnwick

@@ -5,26 +5,10 @@
 
 namespace tarnwick {
 
-/// The girl's component: the steps that her two tables are written in. Each `Delay` step waits a
-/// second unless it says otherwise, and none is ever cancelled.
+/// The girl's component: the steps of her own that her two tables are written in. Each `Delay` step
+/// waits a second unless it says otherwise, and none is ever cancelled.
 class Shine final : public PlayerController {
  public:
-  template <auto... Steps>
-  void Do() {
-    ((this->*Steps)(), ...);
-  }
-  template <Clip Sound>
-  void Say() {
-    PlaySound(Sound);
-  }
-  template <Clip Sound>
-  void Effect() {
-    PlaySoundFX(Sound);
-  }
-  template <EventID Event>
-  void Post() {
-    PostEvent(Event);
-  }
   template <EnumActionPlayer Action>
   void Then() {
     ChangeAnimLater(Action);
@@ -33,7 +17,6 @@ class Shine final : public PlayerController {
   void Unblock() { Manager().UnlockTouchScreen(); }
   void Search() { Manager().StartFindTest(); }
   void HideSlot() { Manager().HideTest(); }
-  void Suspense() { SoundSurprise(); }
 
   // Placing and facing (player_placement.cpp).
   void SetPosAction();
@@ -43,7 +26,6 @@ class Shine final : public PlayerController {
   void DefaltLayer() { ChangeLayerSprite(Layer::Player, 0); }
   void GoUnderTable() { ChangeLayerSprite(Layer::Object, -1); }
   void Vanish() { m_sprite->enabled = false; }
-  void KillDot() { Animate().Kill(); }
 
   // Hiding and waiting (player_hiding.cpp).
   void EnterWait();
@@ -55,6 +37,14 @@ class Shine final : public PlayerController {
   void DelayToWait_NotReturn_Lose();
   void DelayFindPosHide();
   void DelayWorry();
+  void BackToIdle() {
+    Block();
+    DelayFindPosHide();
+  }
+  void BackWithoutTest() {
+    Block();
+    DelayWorry();
+  }
   void DelayFindPosWhileMamaAppear();
   void DelayStartFindTest();
   void Delay_NudeFindPosHide();
@@ -95,14 +85,6 @@ class Shine final : public PlayerController {
 /// Short names for the steps that her tables use most.
 namespace steps {
 
-template <auto... Steps>
-constexpr auto Do = &Shine::Do<Steps...>;
-template <Clip Sound>
-constexpr auto Say = &Shine::Say<Sound>;
-template <Clip Sound>
-constexpr auto Effect = &Shine::Effect<Sound>;
-template <EventID Event>
-constexpr auto Post = &Shine::Post<Event>;
 template <EnumActionPlayer Action>
 constexpr auto Then = &Shine::Then<Action>;
 
@@ -112,15 +94,14 @@ constexpr auto ToAnchor = &Shine::SetPosFollowCamera;
 constexpr auto Block = &Shine::Block;
 constexpr auto Search = &Shine::Search;
 constexpr auto HideSlot = &Shine::HideSlot;
-constexpr auto Suspense = &Shine::Suspense;
 constexpr auto Gasp = Say<Clip::hurt5>;
 constexpr auto ThenWait = &Shine::DelayToWait;
 constexpr auto ThenSearch = &Shine::DelayStartFindTest;
 constexpr auto ThenFlee = Then<EnumActionPlayer::Run>;
 constexpr auto ThenFail = &Shine::DelayFailGame;
 constexpr auto ThenWin = &Shine::DelayWinGame;
-constexpr auto BackToIdle = Do<Block, &Shine::DelayFindPosHide>;
-constexpr auto BackWithoutTest = Do<Block, &Shine::DelayWorry>;
+constexpr auto BackToIdle = &Shine::BackToIdle;
+constexpr auto BackWithoutTest = &Shine::BackWithoutTest;
 
 }  // namespace steps
 

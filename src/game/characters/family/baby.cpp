@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 Baby::Baby() {
+  showStatusOnStart = false;
   looks = {{Sit_CryAndLose, "Sit_Cry"}};
   drops = {{Sit_Hungry, EnumObject::MilkBottle, Sit_DrinkMilk},
            {Sit_Hungry, EnumObject::Test, Sit_HoldTest},
@@ -138,10 +139,10 @@ void Baby::EnterSitHoldTest() {
 REGISTER(Baby, {"BabyCryingFMS", &Baby::EnterCrying}, {"BabyPlayToyFMS", &Baby::EnterPlayToy},
          {"BabySitCryFMS", &Baby::EnterSitCry},
          {"BabySitDrinkMilkFMS", &Baby::EnterSitHoldMilkBottle},
-         {"BabySitHoldTestFMS", &Baby::EnterSitHoldTest}, {"BabyEatLollipopFMS"},
-         {"BabyPlayTeddyBearFMS"}, {"BabySitClumpleTestFMS", &Baby::DelaySitCry}, {"BabySitFunFMS"},
-         {"BabySitFunNotWearFMS"}, {"BabySitFunWearTestFMS"}, {"BabySitHungryFMS"},
-         {"BabySitSurpriseFMS"}, {"BabySitWithLollipopFMS"}, {"BabySleepWithValiFMS"},
-         {"BabyWakeupWithVali"}, {"BabyWannyToyFMS", &Baby::DelaySitCry}, {"BabyWithTeaFMS"});
+         {"BabySitHoldTestFMS", &Baby::EnterSitHoldTest}, "BabyEatLollipopFMS",
+         "BabyPlayTeddyBearFMS", {"BabySitClumpleTestFMS", &Baby::DelaySitCry}, "BabySitFunFMS",
+         "BabySitFunNotWearFMS", "BabySitFunWearTestFMS", "BabySitHungryFMS", "BabySitSurpriseFMS",
+         "BabySitWithLollipopFMS", "BabySleepWithValiFMS", "BabyWakeupWithVali",
+         {"BabyWannyToyFMS", &Baby::DelaySitCry}, "BabyWithTeaFMS");
 
 }  // namespace tarnwick

@@ -40,7 +40,6 @@ class Baby : public Character<BabyState> {
   void Declare(Fields& f) override;
   void Check() override;
   void Awake() override;
-  void Start() override {}
   void ChangeAnim() override;
   void ShowTest() override;
   void ClickAction() override;

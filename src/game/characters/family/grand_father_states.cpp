@@ -115,10 +115,10 @@ REGISTER(GrandFather, {"GrandPapa_EatLobster", &GrandFather::EnterEatLobster},
          {"GrandPa_WalkCoveringNoseFMS", &GrandFather::EnterWalkCoveringNose},
          {"GrandPa_GiveShineCoinFMS", &GrandFather::EnterSit_GiveShineCoin},
          {"GrandPa_SleepWithTourpeeFMS", &GrandFather::EnterSleepWithTourpee},
-         {"GrandPapa_SitDrinkTea"}, {"GrandPapa_StandHungry"}, {"GrandPapa_EatRamen"},
-         {"GrandPapa_DrinkEnergy"}, {"GrandPapa_FitnessComplete"}, {"GrandpaFitnessWithTestFMS"},
-         {"GrandPaCutGrassFMS"}, {"GrandPa_SitFunFMS"}, {"GrandPa_StandWorryFMS"},
-         {"GrandPa_SitHoldChopSticksFMS"}, {"GrandPa_SitWriteLetterFunFMS"},
-         {"GrandPa_SitBackacheFMS"}, {"GrandPa_SitMassageFMS"}, {"GrandPa_SleepNotTourpeeFMS"});
+         "GrandPapa_SitDrinkTea", "GrandPapa_StandHungry", "GrandPapa_EatRamen",
+         "GrandPapa_DrinkEnergy", "GrandPapa_FitnessComplete", "GrandpaFitnessWithTestFMS",
+         "GrandPaCutGrassFMS", "GrandPa_SitFunFMS", "GrandPa_StandWorryFMS",
+         "GrandPa_SitHoldChopSticksFMS", "GrandPa_SitWriteLetterFunFMS", "GrandPa_SitBackacheFMS",
+         "GrandPa_SitMassageFMS", "GrandPa_SleepNotTourpeeFMS");
 
 }  // namespace tarnwick

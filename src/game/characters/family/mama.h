@@ -21,26 +21,8 @@ class Mama : public Character<EnumAction> {
 
   std::vector<ActionClickMama> listActionClick;
 
-  // The steps that her table of states (mama_states.cpp) is written in.
-  template <auto... Steps>
-  void Do() {
-    ((this->*Steps)(), ...);
-  }
-  template <Clip Sound>
-  void Say() {
-    PlaySound(Sound);
-  }
-  template <Clip Sound>
-  void Effect() {
-    PlaySoundFX(Sound);
-  }
-  template <EventID Event>
-  void Post() {
-    PostEvent(Event);
-  }
-  void Suspense() { SoundSurprise(); }
+  // The steps of her own that her table of states (mama_states.cpp) is written in.
   void Thump() { Run(DelaySoundFail()); }
-  void KillDot() { Animate().Kill(); }
   void UpdatePosition() { DepthFromHeight(); }
   /// At her waypoint, if she has one.
   void Place();

@@ -4,17 +4,11 @@
 namespace tarnwick {
 namespace {
 
-template <auto... Steps>
-constexpr auto Do = &Mama::Do<Steps...>;
-template <Clip Sound>
-constexpr auto Say = &Mama::Say<Sound>;
-template <EventID Event>
-constexpr auto Post = &Mama::Post<Event>;
+using namespace steps;
 
 constexpr auto Place = &Mama::Place;
 constexpr auto Confront = &Mama::AlarmGirl;
 constexpr auto TakeTest = &Mama::TakeTest;
-constexpr auto Suspense = &Mama::Suspense;
 constexpr auto Yelp = Say<Clip::hurt2>;
 constexpr auto GoOn = &Mama::DelayNextStep;
 constexpr auto Found = &Mama::DelayLoseGame<0>;
@@ -57,7 +51,7 @@ REGISTER(
     {"FoundTest_InBlenderFMS", Do<Suspense, Place, Confront, TakeTest, Found>},
     {"FoundNearStandFMS", Do<Suspense, Place, Confront, TakeTest, &Mama::DelayLoseGame<1>>},
     {"Found_InBookFMS", Do<Suspense, TakeTest, Confront, Found>},
-    {"AngryFMS", Do<Place, Confront, Suspense, &Mama::KillDot, Post<EventID::MamaAngry>, Found>},
+    {"AngryFMS", Do<Place, Confront, Suspense, KillDot, Post<EventID::MamaAngry>, Found>},
     {"MamaUhhOahhFMS", Do<Suspense, Place, Confront, &Mama::StartleGirlUnderTable, Found>},
     {"FoundTest_TapePaper", Do<Suspense, Confront, Place, Found>},
     {"MamaFoundDoubleTestFMS", Do<Confront, Suspense, Found>},
@@ -66,7 +60,7 @@ REGISTER(
     // It is not.
     {"NotFindFMS", Do<Say<Clip::Angryfemalewhirr>, NotFound>},
     {"BittenByAntsFMS", Do<Yelp, NotFound>},
-    {"FearFMS", Do<Suspense, Yelp, &Mama::Effect<Clip::hurt5>, NotFound>},
+    {"FearFMS", Do<Suspense, Yelp, Effect<Clip::hurt5>, NotFound>},
     {"FallingIntoAHoleFMS", Do<Suspense, Yelp, Place, Confront, NotFound>},
     {"WetFMS", Do<Suspense, Yelp, NotFound>},
     {"MamaFalloutbyMarblesFMS", Do<Suspense, Yelp, NotFound>},
@@ -82,6 +76,6 @@ REGISTER(
     // The walk stands until something else moves her on.
     {"SoTiredFMS", Do<Suspense, Confront, Place>}, {"Idle_AngryFMS", Post<EventID::MamaAngry>},
     {"MakeupFMS", Do<Place, Post<EventID::MamaMakeup>>}, {"Sit_CareCatFMS", Place},
-    {"MamaIdle_FunnyFMS"}, {"MamaHugBabaWithRoseSurpriseFMS"}, {"MamaHugBabaWithRoseHoldTestFMS"});
+    "MamaIdle_FunnyFMS", "MamaHugBabaWithRoseSurpriseFMS", "MamaHugBabaWithRoseHoldTestFMS");
 
 }  // namespace tarnwick

@@ -28,6 +28,6 @@ class AlcoholMan : public Character<AlcoholManState> {
   }
 };
 
-REGISTER(AlcoholMan, {"AlcoholDrunkFMS"}, {"AlcoholRunWithBeeFMS", &AlcoholMan::EnterRunWithBee});
+REGISTER(AlcoholMan, "AlcoholDrunkFMS", {"AlcoholRunWithBeeFMS", &AlcoholMan::EnterRunWithBee});
 
 }  // namespace tarnwick

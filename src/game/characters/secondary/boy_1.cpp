@@ -18,7 +18,7 @@ void Boy_1::EnterRunWetAngry() {
   RunWetAngry();
 }
 
-REGISTER(Boy_1, {"Boy_1_SitIdleFMS"}, {"Boy_1_SitReadMagazineFMS"}, {"Boy_1_HoldKiteFMS"},
+REGISTER(Boy_1, "Boy_1_SitIdleFMS", "Boy_1_SitReadMagazineFMS", "Boy_1_HoldKiteFMS",
          {"Boy_1_SitScareFMS", &Boy_1::EnterSitScare}, {"Boy_1_RunScareFMS", &Boy_1::EnterRunScare},
          {"Boy_1_SitWetAngryFMS", &Boy_1::EnterAngry},
          {"Boy_1_HoldKiteAngryFMS", &Boy_1::EnterAngry},

@@ -46,8 +46,8 @@ void Boy_2::RunAngry(Ref<Object> posIdle) {
   });
 }
 
-REGISTER(Boy_2, {"Boy_2_SitIdleFMS"}, {"Boy_2_HoldKiteFMS"}, {"Boy_2_SitPlayePokerFMS"},
-         {"Boy_2_StandWatchTVFMS"}, {"Boy_2_PinchEarsFMS"},
+REGISTER(Boy_2, "Boy_2_SitIdleFMS", "Boy_2_HoldKiteFMS", "Boy_2_SitPlayePokerFMS",
+         "Boy_2_StandWatchTVFMS", "Boy_2_PinchEarsFMS",
          {"Boy_2_SitScareFMS", &Boy_2::EnterSitScare}, {"Boy_2_RunScareFMS", &Boy_2::EnterRunScare},
          {"Boy_2_SitWetAngryFMS", &Boy_2::EnterAngry},
          {"Boy_2_HoldKiteAngryFMS", &Boy_2::EnterAngry},

@@ -12,7 +12,7 @@ class CatMinder : public Character<CatMinderState> {
 class TobranChil : public CatMinder {};
 class MirellChil : public CatMinder {};
 
-REGISTER(TobranChil, {"TobranChilSitCareFMS"});
-REGISTER(MirellChil, {"MirellChilSitCareCatFMS"});
+REGISTER(TobranChil, "TobranChilSitCareFMS");
+REGISTER(MirellChil, "MirellChilSitCareCatFMS");
 
 }  // namespace tarnwick

@@ -22,6 +22,6 @@ class CelloMan : public Character<CelloManState> {
   }
 };
 
-REGISTER(CelloMan, {"CelloManSadFMS"}, {"CelloManWithTestFMS"}, {"CelloManWithFullFMS"});
+REGISTER(CelloMan, "CelloManSadFMS", "CelloManWithTestFMS", "CelloManWithFullFMS");
 
 }  // namespace tarnwick

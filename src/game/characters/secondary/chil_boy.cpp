@@ -11,6 +11,6 @@ class ChilBoy : public Character<ChilBoyState> {
  public:
 };
 
-REGISTER(ChilBoy, {"ChilBoyStandWannaCandyFMS"});
+REGISTER(ChilBoy, "ChilBoyStandWannaCandyFMS");
 
 }  // namespace tarnwick

@@ -34,6 +34,6 @@ class ChilGirl : public Character<ChilGirlState> {
   Ref<Object> chilBoy;
 };
 
-REGISTER(ChilGirl, {"ChilGirlWannaCandyFMS"}, {"ChilGirlReceiveCandyFMS"});
+REGISTER(ChilGirl, "ChilGirlWannaCandyFMS", "ChilGirlReceiveCandyFMS");
 
 }  // namespace tarnwick

@@ -46,10 +46,10 @@ class Dornik : public ArmouredChild<DornikState, Chaser<DornikState>> {
   }
 };
 
-REGISTER(Dornik, {"DornikSitIdleFMS"}, {"DornikWithScissorsFMS", &Dornik::EnterUseTool},
-         {"DornikWithColorToolFMS", &Dornik::EnterUseTool}, {"DornikWearArmorFMS"},
-         {"DornikAttackFMS", &Dornik::EnterAttack}, {"Dornik_DrinkColaFMS"},
-         {"Dornik_DrinkFantaFMS"}, {"Dornik_DrinkColaSurpriseFMS", &Dornik::EnterDrinkColaSurprise},
+REGISTER(Dornik, "DornikSitIdleFMS", {"DornikWithScissorsFMS", &Dornik::EnterUseTool},
+         {"DornikWithColorToolFMS", &Dornik::EnterUseTool}, "DornikWearArmorFMS",
+         {"DornikAttackFMS", &Dornik::EnterAttack}, "Dornik_DrinkColaFMS", "Dornik_DrinkFantaFMS",
+         {"Dornik_DrinkColaSurpriseFMS", &Dornik::EnterDrinkColaSurprise},
          {"Dornik_RunAngryFMS", &Dornik::EnterRun_Angry});
 
 }  // namespace tarnwick

@@ -44,8 +44,8 @@ class Dummy : public Character<DummyState> {
   }
 };
 
-REGISTER(Dummy, {"DummyNudeSitFMS"}, {"DummyWearClothesDoingFMS", &Dummy::EnterWearClothesDoing},
-         {"DummyWearClothesFMS"}, {"DummyDrawFaceNotTourpeeFMS"}, {"DummyWearTourpeeNotFaceFMS"},
-         {"DummyStandFullFMS", &Dummy::EnterStandFull}, {"DummyStandWaitFMS"}, {"DummyHurtAssFMS"});
+REGISTER(Dummy, "DummyNudeSitFMS", {"DummyWearClothesDoingFMS", &Dummy::EnterWearClothesDoing},
+         "DummyWearClothesFMS", "DummyDrawFaceNotTourpeeFMS", "DummyWearTourpeeNotFaceFMS",
+         {"DummyStandFullFMS", &Dummy::EnterStandFull}, "DummyStandWaitFMS", "DummyHurtAssFMS");
 
 }  // namespace tarnwick

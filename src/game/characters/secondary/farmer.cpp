@@ -40,9 +40,9 @@ void Farmer::EnterWearAHat() {
   BecomeLater(Idle);
 }
 
-REGISTER(Farmer, {"FarmerWorkingFMS"}, {"FarmerSurpriseFMS", &Farmer::EnterSurprise},
+REGISTER(Farmer, "FarmerWorkingFMS", {"FarmerSurpriseFMS", &Farmer::EnterSurprise},
          {"FarmerRunAngryFMS", &Farmer::EnterRun_Angry},
          {"FarmerDrinkFMS", &Farmer::EnterDrink_Orange},
-         {"FarmerWearAHatFMS", &Farmer::EnterWearAHat}, {"FarmerIdleFMS"});
+         {"FarmerWearAHatFMS", &Farmer::EnterWearAHat}, "FarmerIdleFMS");
 
 }  // namespace tarnwick

@@ -120,13 +120,13 @@ class Friend_0 : public Chaser<Friend_0State> {
   Ref<TestBall> objTestBall;
 };
 
-REGISTER(Friend_0, {"Friend_0IdleWithBranchTree"},
+REGISTER(Friend_0, "Friend_0IdleWithBranchTree",
          {"Friend_0IdleNotBranchTree", &Friend_0::EnterIdleNotBranchTree},
-         {"Freind_0RunAngry", &Friend_0::EnterRunAngry}, {"Friend_0_ReadyBaseball_WithBranchFMS"},
-         {"Friend_0_ReadyBaseball_WithBatFMS"},
+         {"Freind_0RunAngry", &Friend_0::EnterRunAngry}, "Friend_0_ReadyBaseball_WithBranchFMS",
+         "Friend_0_ReadyBaseball_WithBatFMS",
          {"Friend_0_PlayBaseball_ByBranchFMS", &Friend_0::EnterBaseballPlayByBranch},
          {"Friend_0_PlayBaseball_ByBatFMS", &Friend_0::EnterBaseballPlayByBat},
-         {"Friend_0StandSeePictureFMS"}, {"Friend_0StandSeePictureWithTestFMS"},
+         "Friend_0StandSeePictureFMS", "Friend_0StandSeePictureWithTestFMS",
          {"Friend_0StandSurpriseFMS", &Friend_0::EnterStandSurprise},
          {"Friend_0FaintingFMS", &Friend_0::EnterFainting});
 

@@ -28,7 +28,7 @@ class GreenBoy : public Chaser<GreenBoyState> {
   }
 };
 
-REGISTER(GreenBoy, {"GreenBoyStandSadFMS"}, {"GreenBoyStandAngryFMS", &GreenBoy::EnterStandAngry},
+REGISTER(GreenBoy, "GreenBoyStandSadFMS", {"GreenBoyStandAngryFMS", &GreenBoy::EnterStandAngry},
          {"GreenBoyRunAngryFMS", &GreenBoy::EnterRunAngry},
          {"GreenBoySitEatHumburgerFMS", &GreenBoy::EnterSitEatHumburger});
 

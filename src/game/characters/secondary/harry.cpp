@@ -18,7 +18,7 @@ class Harry : public Character<HarryState> {
   }
 };
 
-REGISTER(Harry, {"Harry_Pull_Up_WorkoutFMS"}, {"Harry_Pull_Up_WorkoutWithTestFMS"},
-         {"Harry_Pull_Up_WorkoutWithShirtFMS"});
+REGISTER(Harry, "Harry_Pull_Up_WorkoutFMS", "Harry_Pull_Up_WorkoutWithTestFMS",
+         "Harry_Pull_Up_WorkoutWithShirtFMS");
 
 }  // namespace tarnwick

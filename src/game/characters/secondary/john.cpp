@@ -46,7 +46,7 @@ class John : public Character<JohnState> {
   }
 };
 
-REGISTER(John, {"JohnPlayPingPongFMS"}, {"JohnSitReadFMS"}, {"JohnWaitServeFMS"},
-         {"John_SitPlayPokerFMS"}, {"John_StandWatchTVFMS"}, {"John_PinchEarsFMS"});
+REGISTER(John, "JohnPlayPingPongFMS", "JohnSitReadFMS", "JohnWaitServeFMS", "John_SitPlayPokerFMS",
+         "John_StandWatchTVFMS", "John_PinchEarsFMS");
 
 }  // namespace tarnwick

@@ -9,6 +9,8 @@ class Mark : public Chaser<MarkState> {
   using enum MarkState;
 
  public:
+  Mark() { showStatusOnStart = false; }
+
   void EnterSitWakeup() {
     PlaySound(Clip::slip);
     ScareGirlThen(Run_Angry);
@@ -20,8 +22,6 @@ class Mark : public Chaser<MarkState> {
   }
 
  private:
-  void Start() override {}
-
   void ClickAction() override {
     canPickup = true;
     Girl().PlayListAction(listAction);
@@ -29,7 +29,7 @@ class Mark : public Chaser<MarkState> {
   }
 };
 
-REGISTER(Mark, {"MarkSleepFMS"}, {"MarkWakeupFMS", &Mark::EnterSitWakeup},
+REGISTER(Mark, "MarkSleepFMS", {"MarkWakeupFMS", &Mark::EnterSitWakeup},
          {"MarkRunAngryFMS", &Mark::EnterRunAngry});
 
 }  // namespace tarnwick

@@ -54,8 +54,8 @@ class MedicalStaff : public Character<MedicalStaffState> {
   }
 };
 
-REGISTER(MedicalStaff, {"MedicalStaffMoveFMS"}, {"MedicalStaffMoveWithFriend0FMS"},
-         {"MedicalStaffTurnFaceLeftRightFMS"},
+REGISTER(MedicalStaff, "MedicalStaffMoveFMS", "MedicalStaffMoveWithFriend0FMS",
+         "MedicalStaffTurnFaceLeftRightFMS",
          {"MedicalStaffWithFriend0TestFMS", &MedicalStaff::EnterMoveWithFriend0Test});
 
 }  // namespace tarnwick

@@ -39,9 +39,9 @@ void NobelBoy::Order(bool pizza) {
   BecomeLater(Sit_WaitFun);
 }
 
-REGISTER(NobelBoy, {"NobelBoyWashingHandFMS"}, {"NobelBoyWorryFMS", &NobelBoy::EnterStandWorry},
-         {"NobelBoyExplodedFMS"}, {"NobelBoyPlay1ToyFMS"}, {"NobelBoyPlay1ToyWithTestFMS"},
-         {"NobelBoyPlay2ToyFMS"}, {"NobelBoyPlay2ToyWithTestFMS"}, {"NobelBoy_PlayDrumSadFMS"},
-         {"NobelBoy_PlayDrumWithTestFMS"}, {"NobelBoy_PlayDrumWithChopSticksFMS"});
+REGISTER(NobelBoy, "NobelBoyWashingHandFMS", {"NobelBoyWorryFMS", &NobelBoy::EnterStandWorry},
+         "NobelBoyExplodedFMS", "NobelBoyPlay1ToyFMS", "NobelBoyPlay1ToyWithTestFMS",
+         "NobelBoyPlay2ToyFMS", "NobelBoyPlay2ToyWithTestFMS", "NobelBoy_PlayDrumSadFMS",
+         "NobelBoy_PlayDrumWithTestFMS", "NobelBoy_PlayDrumWithChopSticksFMS");
 
 }  // namespace tarnwick

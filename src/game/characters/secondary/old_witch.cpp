@@ -46,6 +46,6 @@ class OldWitch : public Character<OldWitchState> {
   Ref<Object> posSmoke;
 };
 
-REGISTER(OldWitch, {"OldWitchHoldMagicWandFMS"}, {"OldWitchHoldJewelFMS"});
+REGISTER(OldWitch, "OldWitchHoldMagicWandFMS", "OldWitchHoldJewelFMS");
 
 }  // namespace tarnwick

@@ -35,12 +35,12 @@ class Pelvra : public ArmouredChild<PelvraState> {
   }
 };
 
-REGISTER(Pelvra, {"PelvraSitIdleFMS"}, {"PelvraWithScissorsFMS", &Pelvra::EnterUseTool},
-         {"PelvraWithColorToolFMS", &Pelvra::EnterUseTool}, {"PelvraWearArmorFMS"},
-         {"PelvraAttackFMS", &Pelvra::EnterAttack}, {"PelvraSingingFMS"}, {"PelvraSingWithTestFMS"},
-         {"PelvraWithMicFMS"}, {"PelvraCarryDornikFMS"}, {"PelvraCarryDornik_ShineFMS"},
-         {"PelvraCarryDornik_ShineFalloutFMS"}, {"PelvraCarryDornik_WithCoatFMS"},
-         {"PelvraCarryDornik_WithCoat_TestFMS"}, {"PelvraCarryDornik_WithCoat_Test_TurnRightFMS"},
-         {"Pelvra_SitEatSnackFMS"});
+REGISTER(Pelvra, "PelvraSitIdleFMS", {"PelvraWithScissorsFMS", &Pelvra::EnterUseTool},
+         {"PelvraWithColorToolFMS", &Pelvra::EnterUseTool}, "PelvraWearArmorFMS",
+         {"PelvraAttackFMS", &Pelvra::EnterAttack}, "PelvraSingingFMS", "PelvraSingWithTestFMS",
+         "PelvraWithMicFMS", "PelvraCarryDornikFMS", "PelvraCarryDornik_ShineFMS",
+         "PelvraCarryDornik_ShineFalloutFMS", "PelvraCarryDornik_WithCoatFMS",
+         "PelvraCarryDornik_WithCoat_TestFMS", "PelvraCarryDornik_WithCoat_Test_TurnRightFMS",
+         "Pelvra_SitEatSnackFMS");
 
 }  // namespace tarnwick

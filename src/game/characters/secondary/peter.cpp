@@ -50,7 +50,7 @@ class Peter : public Character<PeterState> {
   }
 };
 
-REGISTER(Peter, {"PeterPlayPingPongFMS"}, {"PeterSitReadFMS"}, {"PeterWaitServeBallFMS"},
+REGISTER(Peter, "PeterPlayPingPongFMS", "PeterSitReadFMS", "PeterWaitServeBallFMS",
          {"PeterServeBallFMS", &Peter::EnterServeTennisBall},
          {"PeterPlayTennisFMS", &Peter::EnterPlayTennis},
          {"PeterWalkBellyHugFMS", &Peter::EnterWalkBellyHug});

@@ -40,7 +40,7 @@ class Postman : public Character<PostmanState> {
   }
 };
 
-REGISTER(Postman, {"Postman_HoldBrownLetterFMS"}, {"Postman_HoldTestFMS"},
-         {"Postman_HoldWhiteLetterFMS"}, {"Postman_WalkTurnFaceFMS", &Postman::EnterWalkTurnFace});
+REGISTER(Postman, "Postman_HoldBrownLetterFMS", "Postman_HoldTestFMS", "Postman_HoldWhiteLetterFMS",
+         {"Postman_WalkTurnFaceFMS", &Postman::EnterWalkTurnFace});
 
 }  // namespace tarnwick

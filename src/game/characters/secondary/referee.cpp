@@ -73,7 +73,7 @@ class Referee : public Character<RefereeState> {
   IDListStep iDListStep{};
 };
 
-REGISTER(Referee, {"RefereeSitIdleFMS"}, {"RefereeSitIdlePoolFMS"},
+REGISTER(Referee, "RefereeSitIdleFMS", "RefereeSitIdlePoolFMS",
          {"RefereeSitWriteBookFMS", &Referee::Enter_SitReadBook},
          {"RefereeWalkBellyHugFMS", &Referee::Enter_WalkBellyHug},
          {"RefereeWalkNormalFMS", &Referee::Enter_WalkNormal},

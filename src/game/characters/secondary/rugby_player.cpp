@@ -31,6 +31,6 @@ class RugbyPlayer : public Character<RugbyPlayerState> {
   }
 };
 
-REGISTER(RugbyPlayer, {"RugbyPlayerReadyFMS"}, {"RugbyPlayerRunFMS", &RugbyPlayer::EnterRun});
+REGISTER(RugbyPlayer, "RugbyPlayerReadyFMS", {"RugbyPlayerRunFMS", &RugbyPlayer::EnterRun});
 
 }  // namespace tarnwick

@@ -27,7 +27,7 @@ class Skydiver : public Character<SkydiverState> {
   Ref<Object> posFly;
 };
 
-REGISTER(Skydiver, {"Skydiver_IdleFMS"}, {"Skydiver_WithBackpackFMS"},
+REGISTER(Skydiver, "Skydiver_IdleFMS", "Skydiver_WithBackpackFMS",
          {"Skydiver_WithBackpackTestFMS", &Skydiver::EnterStandWithBackpackTest},
          {"Skydiver_JumpFMS", &Skydiver::EnterJump});
 

@@ -32,7 +32,7 @@ class WexBoy : public Chaser<WexBoyState> {
   }
 };
 
-REGISTER(WexBoy, {"WexBoySitIdleFMS"}, {"WexBoySitAngryFMS", &WexBoy::EnterSitAngry},
+REGISTER(WexBoy, "WexBoySitIdleFMS", {"WexBoySitAngryFMS", &WexBoy::EnterSitAngry},
          {"WexBoyRunAngryFMS", &WexBoy::EnterRunAngry});
 
 }  // namespace tarnwick

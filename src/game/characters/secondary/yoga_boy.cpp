@@ -26,7 +26,7 @@ class YogaBoy : public Chaser<YogaBoyState> {
   }
 };
 
-REGISTER(YogaBoy, {"YogaBoyIdleFMS"}, {"YogaBoySurpriseFMS"},
+REGISTER(YogaBoy, "YogaBoyIdleFMS", "YogaBoySurpriseFMS",
          {"YogaBoyRunAngryFMS", &YogaBoy::EnterRunAngry});
 
 }  // namespace tarnwick

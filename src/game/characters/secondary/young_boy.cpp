@@ -29,6 +29,6 @@ void YoungBoy::HoldChain(bool held) {
 }
 
 REGISTER(YoungBoy, {"YoungBoyPullingDogFMS", &YoungBoy::EnterPulling},
-         {"YoungBoyStandHurtFMS", &YoungBoy::EnterStandHurt}, {"YoungBoyKneelFMS"});
+         {"YoungBoyStandHurtFMS", &YoungBoy::EnterStandHurt}, "YoungBoyKneelFMS");
 
 }  // namespace tarnwick

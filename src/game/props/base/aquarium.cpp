@@ -10,6 +10,7 @@ class Aquarium : public ReactiveProp<AquariumState> {
 
  public:
   Aquarium() {
+    showStatusOnStart = false;
     looks = {
         {Idle, "Clear"}, {HasTest, "Whole"}, {HasSmallTest, "Strips"}, {HasSmallestTest, "Eaten"}};
     drops = {{Idle, EnumObject::Test, HasTest},
@@ -17,9 +18,6 @@ class Aquarium : public ReactiveProp<AquariumState> {
              {Idle, EnumObject::SmallestTest, HasSmallestTest}};
     touches = {{HasTest, EnumAction::FindSit, Idle}, {HasSmallTest, EnumAction::FindSit, Idle}};
   }
-
- private:
-  void Start() override {}
 };
 
 REGISTER(Aquarium);

@@ -65,7 +65,7 @@ class BookCase : public ReactiveProp<BookCaseState> {
   IDListStep iDListStepFail{};
 };
 
-REGISTER(BookCase, {"BookCaseIdleFMS"}, {"BookCaseOpenLeftFMS"}, {"BookCaseOpenRightFMS"},
+REGISTER(BookCase, "BookCaseIdleFMS", "BookCaseOpenLeftFMS", "BookCaseOpenRightFMS",
          {"EventFail", &BookCase::EventFail});
 
 }  // namespace tarnwick

@@ -7,11 +7,10 @@
 
 namespace tarnwick {
 
-REGISTER(Dog, {"Dog_IdleFMS"}, {"DogIdleWithSholeFMS"}, {"DogFunFMS"}, {"DogAngryFMS"},
-         {"DogBiteTestFMS"}, {"DogEatChickenFMS"}, {"DogEatChickenWithTestFMS"},
-         {"DogBiteClosetFMS"}, {"DogPullingFMS"}, {"DogStand_FaceFunFMS"},
-         {"DogBiteBoneFMS", &Dog::EnterBiteBone}, {"DogRunFMS", &Dog::EnterRun},
-         {"DogRun_FunFaceFMS", &Dog::EnterRun_FunFace},
+REGISTER(Dog, "Dog_IdleFMS", "DogIdleWithSholeFMS", "DogFunFMS", "DogAngryFMS", "DogBiteTestFMS",
+         "DogEatChickenFMS", "DogEatChickenWithTestFMS", "DogBiteClosetFMS", "DogPullingFMS",
+         "DogStand_FaceFunFMS", {"DogBiteBoneFMS", &Dog::EnterBiteBone},
+         {"DogRunFMS", &Dog::EnterRun}, {"DogRun_FunFaceFMS", &Dog::EnterRun_FunFace},
          {"DogRunWithDiscTestFMS", &Dog::EnterRun_WithDiscTest});
 
 namespace {

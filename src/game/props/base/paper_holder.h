@@ -11,7 +11,10 @@ class PaperHolder : public WithState<PaperHolderState> {
   using enum PaperHolderState;
 
  public:
-  PaperHolder() { looks = {{Clean, "Empty"}}; }
+  PaperHolder() {
+    showStatusOnStart = false;
+    looks = {{Clean, "Empty"}};
+  }
 
  private:
   void Check() override {
@@ -23,8 +26,6 @@ class PaperHolder : public WithState<PaperHolderState> {
     Super::Awake();
     DepthFromOrder();
   }
-
-  void Start() override {}
 
   void ClickAction() override {
     canPickup = true;

@@ -11,6 +11,7 @@ class Rocket : public ReactiveProp<RocketState> {
 
  public:
   Rocket() {
+    showStatusOnStart = false;
     looks = {{Idle, "Empty"},
              {HasCola, "Cola"},
              {HasColaMentos, "Fizzing"},
@@ -30,8 +31,6 @@ class Rocket : public ReactiveProp<RocketState> {
     Super::Check();
     ExpectWalk(HasColaMentosTest);
   }
-
-  void Start() override {}
 
   void ChangeAnim() override {
     Super::ChangeAnim();

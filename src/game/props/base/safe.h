@@ -11,14 +11,16 @@ class Safe : public ReactiveProp<SafeState> {
   using enum SafeState;
 
  public:
-  Safe() { looks = {{Close, "Shut"}}; }
+  Safe() {
+    showStatusOnStart = false;
+    looks = {{Close, "Shut"}};
+  }
 
   /// The wardrobe has its third lock, and will make a decoy.
   void ChangeStatus() { statusCur = CloseWhenWadrobeFullLock; }
 
  private:
   void Declare(Fields& f) override;
-  void Start() override {}
   void ShowTest() override;
   void OnSearcherTouch(EnumAction action) override;
   void OpenOnTest();

@@ -10,6 +10,7 @@ class Vali : public ReactiveProp<ValiState> {
 
  public:
   Vali() {
+    showStatusOnStart = false;
     looks = {{Idle, "Shut"}, {IdleWithTest, "Shut"}, {DropWithPaper, "Open"}};
     taps = {{Idle, DropWithPaper, Clip::click, &objPaper}};
     forgets = Forgets::WhenTheItemLeaves;
@@ -25,8 +26,6 @@ class Vali : public ReactiveProp<ValiState> {
     Super::Check();
     ExpectIcon(EnumObject::Vali);
   }
-
-  void Start() override {}
 
   void ShowTest() override {
     if (!Is(DropWithPaper)) return;

@@ -11,6 +11,7 @@ class DoorClothes : public ReactiveProp<DoorClothesState, ObjectToClick> {
 
  public:
   DoorClothes() {
+    showStatusOnStart = false;
     looks = {{Close, "Shut"},
              {OpenNotAnything, "Open"},
              {OpenWithTest, "WithTest"},
@@ -24,7 +25,6 @@ class DoorClothes : public ReactiveProp<DoorClothesState, ObjectToClick> {
   }
 
  private:
-  void Start() override {}
 };
 
 REGISTER(DoorClothes);

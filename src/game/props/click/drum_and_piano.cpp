@@ -10,11 +10,10 @@ class Instrument : public ReactiveProp<LidState, ObjectToClick> {
   using enum LidState;
 
   Instrument() {
+    showStatusOnStart = false;
     looks = {{Idle, "Shut"}, {CloseHasTest, "Shut"}};
     taps = {{Idle, Open, Clip::click}};
   }
-
-  void Start() override {}
 };
 
 /// A big drum whose skin lifts. The searcher looks inside whether or not anything was put there.

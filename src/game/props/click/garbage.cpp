@@ -10,6 +10,7 @@ class Garbage : public ReactiveProp<GarbageState, ObjectToClick> {
 
  public:
   Garbage() {
+    showStatusOnStart = false;
     looks = {{Drop, "Tipped"}, {DropWithTest, "WithTest"}};
     touches = {{DropWithTest, EnumAction::FindSit, Drop}};
     forgets = Forgets::Never;
@@ -25,8 +26,6 @@ class Garbage : public ReactiveProp<GarbageState, ObjectToClick> {
     Super::Awake();
     for (Object* rubbish : objHides) SetShown(rubbish, false);
   }
-
-  void Start() override {}
 
   void ClickAction() override {
     if (!Is(Idle)) return;

@@ -11,13 +11,12 @@ class Poster : public ReactiveProp<PosterState> {
 
  public:
   Poster() {
+    showStatusOnStart = false;
     looks = {{Idle, "Flat"},         {IdleHasTestPaint, "Flat"},   {IdleHasTest, "Flat"},
              {FlipNoTest, "Lifted"}, {FlipHasTestPain, "Monster"}, {FlipHasTest, "LiftedOnTest"}};
   }
 
  private:
-  void Start() override {}
-
   void ShowTest() override {
     if (Dropped(FlipHasTest, EnumObject::PaintBucket)) {
       Become(FlipHasTestPain);

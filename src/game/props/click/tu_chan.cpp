@@ -9,10 +9,12 @@ class TuChan : public WithState<TuChanState, ObjectToHide> {
   using enum TuChanState;
 
  public:
-  TuChan() { looks = {{Close, "Shut"}}; }
+  TuChan() {
+    showStatusOnStart = false;
+    looks = {{Close, "Shut"}};
+  }
 
  private:
-  void Start() override {}
   void ShowTest() override { BecomeLater(Close); }
 
   void OnSearcherTouch(EnumAction action) override {

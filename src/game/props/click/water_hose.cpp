@@ -15,7 +15,7 @@ void WaterHose::LeakWater() {
   if (Is(Idle_Right)) Become(Leak_Right);
 }
 
-REGISTER(WaterHose, {"WaterHose_IdleLeftFMS"}, {"WaterHose_IdleRightFMS"},
-         {"WaterHose_LeakLeftFMS"}, {"WaterHose_LeakRightFMS"});
+REGISTER(WaterHose, "WaterHose_IdleLeftFMS", "WaterHose_IdleRightFMS", "WaterHose_LeakLeftFMS",
+         "WaterHose_LeakRightFMS");
 
 }  // namespace tarnwick
