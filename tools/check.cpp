@@ -125,8 +125,7 @@ void CheckDrawing(const std::string& address) {
                               "<clipPath", "clip-path", "paint-order"}) {
     const size_t at = svg.find(ignored);
     if (at == std::string::npos) continue;
-    log::Error("{}:{}: the rasteriser ignores '{}'", path,
-               1 + std::ranges::count(std::string_view(svg).substr(0, at), '\n'), ignored);
+    log::Error("{}:{}: the rasteriser ignores '{}'", path, LineAt(svg, at), ignored);
   }
 }
 

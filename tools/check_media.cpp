@@ -161,8 +161,7 @@ std::optional<std::string> PictureFault(const std::string& path) {
   if (isVector) {
     const std::string text = ReadFile(path).value_or("");
     if (const auto fault = XmlFault(text)) {
-      const auto line = 1 + std::ranges::count(std::string_view(text).substr(0, fault->at), '\n');
-      return fmt::format("{}:{}: {}", path, line, fault->message);
+      return fmt::format("{}:{}: {}", path, LineAt(text, fault->at), fault->message);
     }
   }
   SDL_Surface* surface = nullptr;
