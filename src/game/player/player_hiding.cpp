@@ -11,6 +11,9 @@ void PlayerController::StartWait_FindTest() { static_cast<Shine*>(this)->DelayTo
 void PlayerController::BackFindPosHide() { static_cast<Shine*>(this)->BackToIdle(); }
 
 void Shine::EnterWait() {
+  // She waits empty-handed. A tap may have sent her to hide the test, which a drop would have
+  // taken from the bar, so it leaves the bar here too.
+  HideSlot();
   PlaySound(Clip::wiz);
   Mirror(false);
   m_sprite->order = 1;

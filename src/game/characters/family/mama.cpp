@@ -152,9 +152,11 @@ void Mama::EnterRemoveWood() { RemoveLock(&Wardrobe::sprWood); }
 void Mama::EnterRemoveChain() { RemoveLock(&Wardrobe::sprChain); }
 void Mama::EnterRemoveGlue() { RemoveLock(&Wardrobe::sprGlue); }
 
-/// There is only one test: now that she holds it up, no prop may go on showing it.
+/// There is only one test: now that she holds it up, neither a prop nor the bar may go on showing
+/// it.
 void Mama::TakeTest() {
   Manager().objTest->SetActive(false);
+  Manager().HideTest();
   PostEvent(EventID::MamaTakesTest);
   const Asset<Picture> test = ObjectPooling::GetSpriteObject(EnumObject::Test);
   level().object().ForEachInTree([&](const Object& thing) {
