@@ -63,6 +63,7 @@ void Route::Declare(Fields& f) {
   f.Required(FIELD(moves));
   f.Optional(FIELD(picture));
   f.Optional(FIELD(unchanged));
+  f.Optional(FIELD(twice));
 }
 
 Playbook Playbook::Of(int level) {

@@ -52,6 +52,8 @@ struct Route {
   std::optional<Framing> picture;
   /// Moves that put an item into the bar and rightly leave the picture as it was, with the reason.
   std::vector<std::pair<std::string, std::string>> unchanged;
+  /// Why the ending rightly shows the test in two places.
+  std::optional<std::string> twice;
   Yaml source;
 };
 

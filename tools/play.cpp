@@ -1,12 +1,17 @@
+#include <fmt/ranges.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
+#include "engine/draw/painter.h"
 #include "engine/draw/picture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/frontend/popups.h"
 #include "game/level/game_manager.h"
+#include "game/level/level.h"
 #include "tools/audience.h"
 #include "tools/commands.h"
 #include "tools/film.h"
@@ -35,6 +40,35 @@ std::string PictureShown(const ResultPanel& popup) {
   return address.substr(address.rfind('/') + 1);
 }
 
+/// Whether a picture shows the test paper, whole or as something made of it: their names say so.
+bool ShowsTest(const Picture& picture) {
+  std::string name = picture.address;
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name.find("test") != std::string::npos;
+}
+
+/// What drew `stroke`: a prop or character of the level, or a thing of the scene such as the bar.
+const Object& Drawer(const Stroke& stroke) {
+  const Object* level = &Manager().levelCur->object();
+  const Object* drawer = stroke.object;
+  while (drawer->parent() && drawer->parent() != level && drawer->parent()->parent())
+    drawer = drawer->parent();
+  return *drawer;
+}
+
+/// There is one test, so one thing in the world may show it: a searcher who holds it up while the
+/// prop she took it from, or the bar, still shows it tells the player that there are two.
+void JudgeOneTest(const Take& take, Report& report) {
+  std::set<std::string> showing;
+  Painter painter;
+  for (const Stroke& stroke : painter.PaintWorld()) {
+    if (stroke.picture && stroke.color.a > 0 && ShowsTest(*stroke.picture))
+      showing.insert(fmt::format("{} ({})", Drawer(stroke).name, stroke.picture->address));
+  }
+  if (showing.size() > 1 && !take.route.twice)
+    report.Fail(fmt::format("the test is shown by {} at once", fmt::join(showing, " and ")));
+}
+
 /// Judges the popup that the player sees at the ending, and tells its picture.
 void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   const Ending result = *Playthrough::Result();
@@ -48,6 +82,7 @@ void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   pilot.Pass(kPictureDelay);
   const std::string picture = PictureShown(popup);
   report.findings.emplace_back("picture", picture);
+  JudgeOneTest(take, report);
 
   if (result != take.route.ends) return report.Fail("it ends in a " + NameOf(result));
   const std::string expected = due == EnumIdSpriteResult::None ? kStanding : NameOf(due);

@@ -45,7 +45,8 @@ fails "play 1-2" \
     "unseen lose L002 FAILED.  error: it ends with the searcher off the screen" \
     "FindStand at \[0.0, -0.5\], touching nothing" \
     "'unchanged' names 'tap lamp', which is no move of the route" \
-    "kept lose L002 FAILED.*tap hanger: Lollipop went into the bar, but the picture there is as it was"
+    "kept lose L002 FAILED.*tap hanger: Lollipop went into the bar, but the picture there is as it was" \
+    "twice lose L002 FAILED.  error: the test is shown by dustbin \(props/garbage/tipped_test\) and mama \(items/Test\) at once"
 
 fails "explore 1" \
     "win \(case L1, picture W001\): \[tap window, drag Test window\]" \
