@@ -47,6 +47,12 @@ void Baby::Awake() {
   ChangeAnim();
 }
 
+void Baby::Start() {
+  Super::Start();
+  // The crumpled test is the one that Mum smooths out and holds up.
+  Listen(EventID::MamaTakesTest, [this] { SetShown(objTest, false); });
+}
+
 void Baby::ChangeAnim() {
   Super::ChangeAnim();
   if (Is(Sit_CryAndLose)) DelayLoseGame();

@@ -40,6 +40,7 @@ class Baby : public Character<BabyState> {
   void Declare(Fields& f) override;
   void Check() override;
   void Awake() override;
+  void Start() override;
   void ChangeAnim() override;
   void ShowTest() override;
   void ClickAction() override;

@@ -15,10 +15,14 @@ class MayBug : public Character<MayBugState> {
   void Declare(Fields& f) override {
     Super::Declare(f);
     f.Optional(FIELD(objShit));
+    f.Optional(FIELD(objTest));
   }
 
   void ShowTest() override {
-    if (Dropped(Dead, EnumObject::Test)) SetShown(objShit, false);
+    if (Dropped(Dead, EnumObject::Test)) {
+      SetShown(objShit, false);
+      SetShown(objTest, true);
+    }
     Super::ShowTest();
   }
 
@@ -29,8 +33,8 @@ class MayBug : public Character<MayBugState> {
     Girl().PlayListAction(listAction);
   }
 
-  /// Its ball.
-  Ref<Object> objShit;
+  /// Its ball, and the test rolled up in its place.
+  Ref<Object> objShit, objTest;
 };
 
 REGISTER(MayBug);
