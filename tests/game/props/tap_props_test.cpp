@@ -61,6 +61,8 @@ TEST_F(RoomTest, TapsThatRevealOrTell) {
        "bone}, " +
            bone + "}",
        "tap it; it is Full; wait 1; it.flag at 0 -0.1; it.bone shown"},
+      {"it: {prefab: LuchBox, LuchBox: {listAction: [[MoveHideTest_WaitOtherAction]]}}",
+       "it.test hidden; tap it; wait 1.1; it.test shown"},
   });
 }
 
