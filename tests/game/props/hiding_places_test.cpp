@@ -29,9 +29,9 @@ TEST_F(RoomTest, PlacesSearchedStanding) {
        "it is Open; post Flagging; touch FindStand it; it is CloseWhenFlagging"},
       {"it: {prefab: MagicTable,"
        " MagicTable: {list_StatusWithCases: [[Idle, MagicWand], [Idle, MagicWand2]]}}",
-       "drop MagicWand it; heard smoke; lacks Test; it.test shown; wait 1.1; it.test hidden;"
-       "drop MagicWand2 it; wait 1.1; it.doubleTest shown; touch FindStand it;"
-       "it.doubleTest hidden"},
+       "it.wand hidden; drop MagicWand it; heard smoke; lacks Test; it.test shown; wait 1.1;"
+       "it.test hidden; it.wand shown; it.bentWand hidden; drop MagicWand2 it; wait 1.1;"
+       "it.doubleTest shown; it.bentWand shown; touch FindStand it; it.doubleTest hidden"},
   });
 }
 

@@ -32,6 +32,15 @@ TEST_F(RoomTest, DropsCallTheirCharacters) {
   });
 }
 
+// Left on the empty pool chair, the test stays in view up on its seat.
+TEST_F(RoomTest, PoolChairShowsTheTestLeftOnIt) {
+  Room(
+      "it: {prefab: RefereeChair, children: {test: {active: false, Sprite: items/Test}}, "
+      "RefereeChair: {statusCur: IdleNotRefereePool, objTest: test, "
+      "list_StatusWithCases: [[IdleNotRefereePool, Test]]}}");
+  Play("it.test hidden; drop Test it; it.test shown");
+}
+
 // A state shows the animator state that its row names, or else its namesake.
 TEST_F(RoomTest, AStateWhoseAnimatorStateIsMissingIsReported) {
   Assets::Get().Provide("animators/tank", "Clear: {when: {Idle: 1}}\nHasTest: {when: {Idle: 2}}");

@@ -5,7 +5,8 @@ namespace tarnwick {
 
 NAMED_ENUM(MagicTableState, None, Idle, HasDoubleTest, HasTest);
 
-/// A conjuror's table: one wand makes the test vanish, the other makes two of it.
+/// A conjuror's table: one wand makes the test vanish, the other makes two of it. Either is left
+/// lying there, so that what was done to the test can be seen.
 class MagicTable : public ReactiveProp<MagicTableState> {
   using enum MagicTableState;
 
@@ -15,6 +16,8 @@ class MagicTable : public ReactiveProp<MagicTableState> {
     Needed(f, FIELD(posSmoke));
     Needed(f, FIELD(objDoubleTest));
     Needed(f, FIELD(objTest));
+    Needed(f, FIELD(objWand));
+    Needed(f, FIELD(objBentWand));
   }
 
   void ShowTest() override {
@@ -22,12 +25,16 @@ class MagicTable : public ReactiveProp<MagicTableState> {
       Conjure();
       Later([this] {
         objDoubleTest->SetActive(true);
+        objBentWand->SetActive(true);
         statusCur = HasDoubleTest;
       });
     } else if (Dropped(Idle, EnumObject::MagicWand)) {
       Conjure();
       objTest->SetActive(true);
-      Later([this] { objTest->SetActive(false); });
+      Later([this] {
+        objTest->SetActive(false);
+        objWand->SetActive(true);
+      });
     }
   }
 
@@ -45,6 +52,8 @@ class MagicTable : public ReactiveProp<MagicTableState> {
 
   Ref<SmokeParticle> objSmoke;
   Ref<Object> posSmoke, objDoubleTest, objTest;
+  /// Each wand, laid down on the table once its trick is done.
+  Ref<Object> objWand, objBentWand;
 };
 
 REGISTER(MagicTable);

@@ -13,6 +13,7 @@ class RefereeChair : public ReactiveProp<RefereeChairState> {
     Super::Declare(f);
     f.Optional(FIELD(objNoteBook));
     f.Optional(FIELD(objNoteBookAloft));
+    f.Optional(FIELD(objTest));
   }
 
   void Start() override {
@@ -28,6 +29,7 @@ class RefereeChair : public ReactiveProp<RefereeChairState> {
   }
 
   void ShowTest() override {
+    if (Dropped(IdleNotRefereePool, EnumObject::Test)) SetShown(objTest, true);
     if (!Is(IdleNoOne)) return;
     SetShown(objNoteBookAloft, false);
     SetShown(objNoteBook, true);
@@ -41,6 +43,8 @@ class RefereeChair : public ReactiveProp<RefereeChairState> {
 
   /// The notebook once it has fallen, and its picture up on the chair until then.
   Ref<Object> objNoteBook, objNoteBookAloft;
+  /// The test, left up on the seat of the empty pool chair.
+  Ref<Object> objTest;
 };
 
 REGISTER(RefereeChair);
