@@ -73,6 +73,12 @@ TEST_F(RoomTest, PlacesSearchedCrouching) {
        "it.test shown; touch FindSit it; it.test hidden"},
       {"it: {prefab: Aquarium, Aquarium: {list_StatusWithCases: [[Idle, SmallestTest]]}}",
        "drop SmallestTest it; touch FindSit it; it looks Eaten"},
+      // Fish who still wish for shreds would give the lie to the test Mum has just fished out.
+      {"it: {prefab: Aquarium, Aquarium: {list_StatusWithCases: [[Idle, Test], [Idle, "
+       "SmallTest]]}}",
+       "it.wish shown; drop Test it; it.wish hidden; touch FindSit it; it.wish hidden"},
+      {"it: {prefab: Aquarium, Aquarium: {list_StatusWithCases: [[Idle, SmallTest]]}}",
+       "drop SmallTest it; touch FindSit it; it.wish hidden"},
       {"it: {prefab: CardBoardForCats, CardBoard: {list_StatusWithCases:"
        " [[OneBox_Open, TwoCats], [OneBox_Open, Test]]}}",
        "tap it; drop TwoCats it; posted BoxHasCat; drop Test it; tap it; it is OneBox_Close"},

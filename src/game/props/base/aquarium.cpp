@@ -2,9 +2,11 @@
 
 namespace tarnwick {
 
-NAMED_ENUM(AquariumState, None, Idle, HasTest, HasSmallTest, HasSmallestTest);
+NAMED_ENUM(AquariumState, None, Idle, HasTest, HasSmallTest, HasSmallestTest, Searched);
 
-/// A fish tank. Only the finest shreds of the test pass for fish food.
+/// A fish tank. Only the finest shreds of the test pass for fish food. Once Mum has fished
+/// something out, the fish want nothing more: wishing for shreds of what she holds up would
+/// contradict her.
 class Aquarium : public ReactiveProp<AquariumState> {
   using enum AquariumState;
 
@@ -16,7 +18,8 @@ class Aquarium : public ReactiveProp<AquariumState> {
     drops = {{Idle, EnumObject::Test, HasTest},
              {Idle, EnumObject::SmallTest, HasSmallTest},
              {Idle, EnumObject::SmallestTest, HasSmallestTest}};
-    touches = {{HasTest, EnumAction::FindSit, Idle}, {HasSmallTest, EnumAction::FindSit, Idle}};
+    touches = {{HasTest, EnumAction::FindSit, Searched},
+               {HasSmallTest, EnumAction::FindSit, Searched}};
   }
 };
 
