@@ -67,6 +67,8 @@ void JudgeOneTest(const Take& take, Report& report) {
   }
   if (showing.size() > 1 && !take.route.twice)
     report.Fail(fmt::format("the test is shown by {} at once", fmt::join(showing, " and ")));
+  if (showing.size() < 2 && take.route.twice)
+    report.Fail("'twice' says " + *take.route.twice + ", but the ending shows the test only once");
 }
 
 /// Judges the popup that the player sees at the ending, and tells its picture.

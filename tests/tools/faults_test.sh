@@ -43,6 +43,7 @@ fails "play 1-2" \
     "far win - FAILED.  error: tap apple: 'apple' is hidden, covered or off the screen" \
     "hopeful win L001 FAILED.  error: it ends in a lose" \
     "unseen lose L002 FAILED.  error: it ends with the searcher off the screen" \
+    "'twice' says the desk keeps a copy, but the ending shows the test only once" \
     "FindStand at \[0.0, -0.5\], touching nothing" \
     "'unchanged' names 'tap lamp', which is no move of the route" \
     "kept lose L002 FAILED.*tap hanger: Lollipop went into the bar, but the picture there is as it was" \

@@ -24,8 +24,9 @@ REGISTER(
     {"WaitNearBathtupFMS", Pose, Parameter::Keep},
 
     // Waiting for the search, and looking for a hiding place.
-    {"WaitFMS", &Shine::EnterWait}, {"WaitWithMaskFMS", Do<Say<Clip::wiz>, ToAnchor, Search>},
-    {"Nude_WaitFMS", Do<Say<Clip::wiz>, ToAnchor, Search>},
+    {"WaitFMS", &Shine::EnterWait},
+    {"WaitWithMaskFMS", Do<HideSlot, Say<Clip::wiz>, ToAnchor, Search>},
+    {"Nude_WaitFMS", Do<HideSlot, Say<Clip::wiz>, ToAnchor, Search>},
     {"FindPosHideFMS", Do<&Shine::Unblock, ToAnchor, &Shine::ShowEmptyHands>},
     {"Nude_FindPosHideFMS", ToAnchor}, {"IdleWithRespiratorFMS", ToAnchor},
     "FindPosHide_WithMaskFMS", "IdleNotTestFMS", "IdleWithPPEFaceFMS",

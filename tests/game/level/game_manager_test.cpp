@@ -46,6 +46,26 @@ TEST_F(GameManagerTest, TheMainRoadKeepsItsTimes) {
   EXPECT_EQ(Events("WIN_LEVEL_001"), 1);
 }
 
+// There is one test: once it has left her hands, by a tap as much as by a drop, or once Mum holds
+// it up, the bar must not go on showing it.
+TEST_F(GameManagerTest, TheBarLetsGoOfTheTestOnceItIsHiddenOrTaken) {
+  const std::string script =
+      "{steps: {S1: [[-7, -2], [MoveFront], S2], S2: [[0, -2], [FindStand, FoundTest]]},"
+      " listCase: [[L1, Fail, None, [S1, S2]]]}";
+  Room(
+      "locker: {prefab: StudentLocker, at: [2, -1], StudentLocker: {listAction: "
+      "[[MoveToHide, L1]]}}",
+      script);
+  Play("has Test; tap locker; wait 1.2; girl is Wait; lacks Test");
+
+  Room(
+      "locker: {prefab: StudentLocker, at: [2, -1], StudentLocker: {listAction: "
+      "[[StandWithTest, L1]]}}",
+      script);
+  Play(
+      "tap locker; wait 1; has Test; girl is StandWithTest; wait 6; mama is FoundTest; lacks Test");
+}
+
 TEST_F(GameManagerTest, AnEndingIsFinal) {
   Room("");
   Manager().ChooseCase(IDListStep::L1);

@@ -38,7 +38,7 @@ TEST_F(RoomTest, PoolChairShowsTheTestLeftOnIt) {
       "it: {prefab: RefereeChair, children: {test: {active: false, Sprite: items/Test}}, "
       "RefereeChair: {statusCur: IdleNotRefereePool, objTest: test, "
       "list_StatusWithCases: [[IdleNotRefereePool, Test]]}}");
-  Play("it.test hidden; drop Test it; it.test shown");
+  Play("it.test hidden; drop Test it; it.test hidden; wait 1.1; it.test shown");
 }
 
 // A state shows the animator state that its row names, or else its namesake.

@@ -29,7 +29,8 @@ class RefereeChair : public ReactiveProp<RefereeChairState> {
   }
 
   void ShowTest() override {
-    if (Dropped(IdleNotRefereePool, EnumObject::Test)) SetShown(objTest, true);
+    // Shown once she has climbed up and left it there, not while it is still in her hand.
+    if (Dropped(IdleNotRefereePool, EnumObject::Test)) Later([this] { SetShown(objTest, true); });
     if (!Is(IdleNoOne)) return;
     SetShown(objNoteBookAloft, false);
     SetShown(objNoteBook, true);
