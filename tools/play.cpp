@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <vector>
 
 #include "engine/draw/painter.h"
 #include "engine/draw/picture.h"
@@ -47,26 +48,32 @@ bool ShowsTest(const Picture& picture) {
   return name.find("test") != std::string::npos;
 }
 
-/// What drew `stroke`: a prop or character of the level, or a thing of the scene such as the bar.
-const Object& Drawer(const Stroke& stroke) {
+/// Who shows what `stroke` draws: a prop or character of the level, a thing of the scene, or the
+/// girl, whose bar holds what she holds.
+std::string Drawer(const Stroke& stroke) {
+  const Object& girl = Pilot::Find("girl");
   const Object* level = &Manager().levelCur->object();
   const Object* drawer = stroke.object;
+  if (IsFrom(stroke, girl)) return "girl";
   while (drawer->parent() && drawer->parent() != level && drawer->parent()->parent())
     drawer = drawer->parent();
-  return *drawer;
+  return drawer->name == "hud" ? "girl" : drawer->name;
 }
 
 /// There is one test, so one thing in the world may show it: a searcher who holds it up while the
 /// prop she took it from, or the bar, still shows it tells the player that there are two.
 void JudgeOneTest(const Take& take, Report& report) {
-  std::set<std::string> showing;
+  std::map<std::string, std::string> showing;
   Painter painter;
   for (const Stroke& stroke : painter.PaintWorld()) {
     if (stroke.picture && stroke.color.a > 0 && ShowsTest(*stroke.picture))
-      showing.insert(fmt::format("{} ({})", Drawer(stroke).name, stroke.picture->address));
+      showing.emplace(Drawer(stroke), stroke.picture->address);
   }
-  if (showing.size() > 1 && !take.route.twice)
-    report.Fail(fmt::format("the test is shown by {} at once", fmt::join(showing, " and ")));
+  if (showing.size() > 1 && !take.route.twice) {
+    std::vector<std::string> who;
+    for (const auto& [drawer, picture] : showing) who.push_back(drawer + " (" + picture + ")");
+    report.Fail(fmt::format("the test is shown by {} at once", fmt::join(who, " and ")));
+  }
   if (showing.size() < 2 && take.route.twice)
     report.Fail("'twice' says " + *take.route.twice + ", but the ending shows the test only once");
 }

@@ -27,6 +27,13 @@ void Shine::ShowEmptyHands() {
   if (!slots.empty() && !slots.front()->IsLive()) anim->AskFor("IdleNotTest");
 }
 
+/// Caught while the test is still in the bar, she is caught with it in her hand.
+void Shine::ShowTestInHand() {
+  const auto& slots = Manager().listDragObjects;
+  const std::string holding = std::string(anim->State()) + "_WithTest";
+  if (!slots.empty() && slots.front()->IsLive() && anim->CanAskFor(holding)) anim->AskFor(holding);
+}
+
 void Shine::DelayToWait() {
   Manager().LockButtonCamera();
   DelayToWait_1Second();

@@ -36,8 +36,8 @@ REGISTER(
     {"SitWithTest_FunFMS", Do<Pose, ThenWin>},
 
     // Losing.
-    {"SupriseFMS", Do<Gasp, &Shine::FaceOtherCharacter, ThenFail>},
-    {"SurpriseTurnFaceFMS", Do<Gasp, ThenFail>},
+    {"SupriseFMS", Do<Gasp, &Shine::FaceOtherCharacter, &Shine::ShowTestInHand, ThenFail>},
+    {"SurpriseTurnFaceFMS", Do<Gasp, &Shine::ShowTestInHand, ThenFail>},
     {"Nude_SurpriseFMS", Do<ToAnchor, &Shine::FaceOtherCharacter, Gasp, ThenFail>},
     {"Sit_SurpriseFMS", Do<Pose, Gasp, ThenFail>},
     {"SitWithTest_SurpriseFMS", Do<Pose, Gasp, ThenFail>},

@@ -30,6 +30,7 @@ class Shine final : public PlayerController {
   // Hiding and waiting (player_hiding.cpp).
   void EnterWait();
   void ShowEmptyHands();
+  void ShowTestInHand();
   void MarkTestHidden() { hideTestDone = true; }
   void DelayToWait();
   void DelayToWait_1Second();
