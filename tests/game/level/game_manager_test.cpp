@@ -47,7 +47,7 @@ TEST_F(GameManagerTest, TheMainRoadKeepsItsTimes) {
 }
 
 // There is one test: once it has left her hands, by a tap as much as by a drop, or once Mum holds
-// it up, the bar must not go on showing it.
+// it up, the bar must not go on showing it; while the bar has it, she holds it.
 TEST_F(GameManagerTest, TheBarLetsGoOfTheTestOnceItIsHiddenOrTaken) {
   const std::string script =
       "{steps: {S1: [[-7, -2], [MoveFront], S2], S2: [[0, -2], [FindStand, FoundTest]]},"
@@ -64,6 +64,14 @@ TEST_F(GameManagerTest, TheBarLetsGoOfTheTestOnceItIsHiddenOrTaken) {
       script);
   Play(
       "tap locker; wait 1; has Test; girl is StandWithTest; wait 6; mama is FoundTest; lacks Test");
+
+  // Caught before she could hide it, she is caught with it in her hand.
+  Room(
+      "locker: {prefab: StudentLocker, at: [2, -1], StudentLocker: {listAction: "
+      "[[StandWithTest, L1]]}}",
+      "{steps: {S1: [[-7, -2], [MoveFront], S2], S2: [[0, -2], [Stand_NearAngry, Angry]]},"
+      " listCase: [[L1, Fail, None, [S1, S2]]]}");
+  Play("tap locker; wait 7; has Test; girl looks Supprise_TurnFace_WithTest");
 }
 
 TEST_F(GameManagerTest, AnEndingIsFinal) {
