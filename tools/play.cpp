@@ -1,10 +1,8 @@
-#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <vector>
 
 #include "engine/draw/painter.h"
 #include "engine/draw/picture.h"
@@ -70,9 +68,10 @@ void JudgeOneTest(const Take& take, Report& report) {
       showing.emplace(Drawer(stroke), stroke.picture->address);
   }
   if (showing.size() > 1 && !take.route.twice) {
-    std::vector<std::string> who;
-    for (const auto& [drawer, picture] : showing) who.push_back(drawer + " (" + picture + ")");
-    report.Fail(fmt::format("the test is shown by {} at once", fmt::join(who, " and ")));
+    std::string who;
+    for (const auto& [drawer, picture] : showing)
+      who += fmt::format("{}{} ({})", who.empty() ? "" : " and ", drawer, picture);
+    report.Fail("the test is shown by " + who + " at once");
   }
   if (showing.size() < 2 && take.route.twice)
     report.Fail("'twice' says " + *take.route.twice + ", but the ending shows the test only once");
