@@ -20,18 +20,24 @@ void Shine::EnterWait() {
   Search();
 }
 
+/// The bar's first slot, which holds the test, or none in a bar still empty.
+const DragDropObject* Shine::TestSlot() {
+  const auto& slots = Manager().listDragObjects;
+  return slots.empty() ? nullptr : slots.front().get();
+}
+
 /// She idles with the test in her hands, so once it has left the bar she borrows the look of
 /// `IdleNotTest`. Her action stays as it is.
 void Shine::ShowEmptyHands() {
-  const auto& slots = Manager().listDragObjects;
-  if (!slots.empty() && !slots.front()->IsLive()) anim->AskFor("IdleNotTest");
+  const DragDropObject* test = TestSlot();
+  if (test && !test->IsLive()) anim->AskFor("IdleNotTest");
 }
 
 /// Caught while the test is still in the bar, she is caught with it in her hand.
 void Shine::ShowTestInHand() {
-  const auto& slots = Manager().listDragObjects;
+  const DragDropObject* test = TestSlot();
   const std::string holding = std::string(anim->State()) + "_WithTest";
-  if (!slots.empty() && slots.front()->IsLive() && anim->CanAskFor(holding)) anim->AskFor(holding);
+  if (test && test->IsLive() && anim->CanAskFor(holding)) anim->AskFor(holding);
 }
 
 void Shine::DelayToWait() {

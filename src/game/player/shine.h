@@ -29,6 +29,7 @@ class Shine final : public PlayerController {
 
   // Hiding and waiting (player_hiding.cpp).
   void EnterWait();
+  static const DragDropObject* TestSlot();
   void ShowEmptyHands();
   void ShowTestInHand();
   void MarkTestHidden() { hideTestDone = true; }
