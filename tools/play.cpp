@@ -14,6 +14,7 @@
 #include "tools/audience.h"
 #include "tools/commands.h"
 #include "tools/film.h"
+#include "tools/play_detours.h"
 #include "tools/play_pickups.h"
 #include "tools/playthrough.h"
 #include "tools/sketch.h"
@@ -77,8 +78,8 @@ void JudgeOneTest(const Take& take, Report& report) {
     report.Fail("'twice' says " + *take.route.twice + ", but the ending shows the test only once");
 }
 
-/// Judges the popup that the player sees at the ending, and tells its picture.
-void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
+/// Judges the popup that the player sees at the ending, and tells its picture. Returns the case's.
+EnumIdSpriteResult JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   const Ending result = *Playthrough::Result();
   // The case at the moment of the ending, which later steps do not get to change.
   const EnumIdSpriteResult due = Manager().GetIdSpriteResult();
@@ -92,18 +93,21 @@ void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   report.findings.emplace_back("picture", picture);
   JudgeOneTest(take, report);
 
-  if (result != take.route.ends) return report.Fail("it ends in a " + NameOf(result));
   const std::string expected = due == EnumIdSpriteResult::None ? kStanding : NameOf(due);
-  if (picture != expected) {
-    return report.Fail(
+  if (result != take.route.ends) {
+    report.Fail("it ends in a " + NameOf(result));
+  } else if (picture != expected) {
+    report.Fail(
         fmt::format("its popup shows {}, but the case that ended it has {}", picture, expected));
+  } else if (picture.starts_with('W') != (result == Ending::win)) {
+    report.Fail(fmt::format("a {} shows the picture {}", NameOf(result), picture));
   }
-  const bool fits = picture.starts_with('W') == (result == Ending::win);
-  if (!fits) report.Fail(fmt::format("a {} shows the picture {}", NameOf(result), picture));
+  return due;
 }
 
 void Play(const Setup& setup, const Take& take, const std::string& filmFolder, Report& report) {
   PickupWatch pickups(take.route, report);
+  EnumIdSpriteResult ended{};
   {
     Playthrough game(setup.engine, take.level);
     Audience audience(report);
@@ -120,7 +124,7 @@ void Play(const Setup& setup, const Take& take, const std::string& filmFolder, R
     };
     try {
       game.Follow(take.route);
-      JudgeResult(take, game.pilot(), report);
+      ended = JudgeResult(take, game.pilot(), report);
       game.pilot().Pass(1);  // The popup may have something to complain of.
     } catch (const PilotError& error) {
       report.Fail(error.what());
@@ -135,6 +139,8 @@ void Play(const Setup& setup, const Take& take, const std::string& filmFolder, R
   } catch (const PilotError& error) {
     report.Fail("played again: " + std::string(error.what()));
   }
+  // A route that went wrong the straight way has nothing to compare with.
+  if (!report.errors) PlayDetoured(setup.engine, take.level, take.route, ended, report);
 }
 
 template <class Action>
