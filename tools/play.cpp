@@ -14,6 +14,7 @@
 #include "tools/audience.h"
 #include "tools/commands.h"
 #include "tools/film.h"
+#include "tools/picture_story.h"
 #include "tools/play_detours.h"
 #include "tools/play_pickups.h"
 #include "tools/playthrough.h"
@@ -38,13 +39,6 @@ std::string PictureShown(const ResultPanel& popup) {
   if (!photo.enabled || !photo.picture) return kStanding;
   const std::string& address = photo.picture->address;
   return address.substr(address.rfind('/') + 1);
-}
-
-/// Whether a picture shows the test paper, whole or as something made of it: their names say so.
-bool ShowsTest(const Picture& picture) {
-  std::string name = picture.address;
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name.find("test") != std::string::npos;
 }
 
 /// Who shows what `stroke` draws: a prop or character of the level, a thing of the scene, or the
