@@ -30,6 +30,7 @@ fails check \
     "the font has no '☃'" \
     "LV002.play.yaml:6: the level has no 'sofa'" \
     "no route ends in a win" \
+    "LV002.yaml:16: 'S4' \(Step\): case L2 ends on FindStand, which decides nothing" \
     "LV003.yaml:7: 'S2' \(Step\): case L1 ends on a move, after which nothing ends the search" \
     "LV003.yaml:8: 'S3' \(Step\): a move needs another step as its posNextMove" \
     "LV004.yaml:1: expected a Level" \
