@@ -19,6 +19,7 @@
 #include "base/log.h"
 #include "engine/content/assets.h"
 #include "engine/core/enum.h"
+#include "engine/draw/picture.h"
 #include "tools/check.h"
 
 namespace tarnwick {
@@ -163,6 +164,7 @@ std::optional<std::string> PictureFault(const std::string& path) {
     if (const auto fault = XmlFault(text)) {
       return fmt::format("{}:{}: {}", path, LineAt(text, fault->at), fault->message);
     }
+    if (const auto fault = TooIntricate(text)) return fmt::format("{}: {}", path, *fault);
   }
   SDL_Surface* surface = nullptr;
   if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {

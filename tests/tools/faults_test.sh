@@ -2,12 +2,15 @@
 # tarnwick-dev must find what is wrong with the faulty fixtures, and say so in its exit status.
 set -u
 tool=$1 fixtures=$2 status=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
-# Runs a command, which has to fail and to print every one of the patterns that follow it.
+# Runs a command, which has to fail and to print every one of the patterns that follow it. The
+# content is laid over from $assets, or else from the fixtures.
 fails() {
     local command=$1 output
     shift
-    if output=$("$tool" --assets "$fixtures" $command); then
+    if output=$("$tool" --assets "${assets:-$fixtures}" $command); then
         echo "'$command' passed"
         status=1
     fi
@@ -57,5 +60,14 @@ fails "explore 1" \
 fails "explore 2" \
     "after \[drag Test backpack\]: input stays blocked for good" \
     "the level cannot be won"
+
+# Too big to keep among the fixtures: a drawing that would keep the rasteriser busy for minutes.
+mkdir -p "$scratch/art"
+{
+    echo '<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9" viewBox="0 0 9 9"><path d="M0 0'
+    for ((i = 0; i < 12500; ++i)); do echo -n ' 1 8 8 1 2 8 8 2'; done
+    echo 'z"/></svg>'
+} >"$scratch/art/tangle.svg"
+assets=$scratch fails check "tangle.svg: holds more than 100000 numbers"
 
 exit $status
