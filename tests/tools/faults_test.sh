@@ -70,4 +70,44 @@ mkdir -p "$scratch/art"
 } >"$scratch/art/tangle.svg"
 assets=$scratch fails check "tangle.svg: holds more than 100000 numbers"
 
+# Stops process $1 as soon as the tool in it catches SIGTERM, so that a signal comes while it
+# works, however soon it would be done.
+catching() {
+    kill -STOP "$1"
+    until [[ $(<"/proc/$1/comm") == tarnwick-dev ]] &&
+        (($(sed -n 's/^SigCgt:\s*/0x/p' "/proc/$1/status") & 1 << 14)); do
+        kill -CONT "$1" && kill -STOP "$1" || return
+    done
+}
+
+# A stopped run fails, says so, and takes the processes it started with it.
+for command in "check" "monkey --events 100000 --jobs 2"; do
+    "$tool" $command >"$scratch/said" 2>&1 &
+    run=$!
+    children=""
+    if [[ $command == monkey* ]]; then
+        until children=$(pgrep -P $run) || ! kill -0 $run; do :; done
+    else
+        catching $run
+    fi
+    kill -TERM $run
+    kill -CONT $run
+    wait $run && echo "a stopped '$command' passed" && status=1
+    grep -q "stopped by SIGTERM" "$scratch/said" || {
+        echo "a stopped '$command' did not say so:"
+        cat "$scratch/said"
+        status=1
+    }
+    for child in $children; do
+        # Gone at once, or dead and waiting to be reaped.
+        for ((tries = 0; tries < 10; ++tries)); do
+            [[ $(cut -d' ' -f3 "/proc/$child/stat" 2>/dev/null) =~ ^(Z|X|)$ ]] && continue 2
+            sleep 0.05
+        done
+        echo "'$command' left its child $child running"
+        status=1
+        kill -KILL $child
+    done
+done
+
 exit $status
