@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <numeric>
@@ -19,7 +20,6 @@
 #include "base/log.h"
 #include "engine/content/assets.h"
 #include "engine/core/enum.h"
-#include "engine/draw/picture.h"
 #include "tools/check.h"
 
 namespace tarnwick {
@@ -144,6 +144,21 @@ std::optional<std::string> OggFault(std::string_view bytes) {
   }
   if (!last) return fmt::format("cut short at byte {}, after a page that is not the last", at);
   return std::nullopt;
+}
+
+/// Five times as many as in the most intricate drawing of the game's own.
+constexpr size_t kMostNumbers = 100'000;
+
+/// The rasteriser's work grows much faster than the number of points in a drawing, and one with
+/// too many would hold the check up for minutes.
+std::optional<std::string> TooIntricate(std::string_view svg) {
+  // Each run of digits is at least a part of a number, so that no way of writing them gets past.
+  const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(svg[at])); };
+  size_t numbers = 0;
+  for (size_t at = 0; at < svg.size(); ++at) numbers += digit(at) && (at == 0 || !digit(at - 1));
+  if (numbers <= kMostNumbers) return std::nullopt;
+  return fmt::format("holds more than {} numbers, more than the rasteriser can draw in good time",
+                     kMostNumbers);
 }
 
 std::optional<std::string> SoundFault(const std::string& path) {

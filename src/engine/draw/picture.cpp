@@ -1,8 +1,5 @@
 #include "engine/draw/picture.h"
 
-#include <fmt/core.h>
-
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 
@@ -12,8 +9,6 @@ namespace tarnwick {
 namespace {
 
 constexpr float kLargest = 8192;
-/// Five times as many as in the most intricate drawing of the game's own.
-constexpr size_t kMostNumbers = 100'000;
 
 std::string ReadHead(const std::string& path) {
   std::string head(1024, '\0');
@@ -76,16 +71,6 @@ Asset<Picture> Picture::Load(const std::string& address) {
   }
   if (auto* textures = TextureCache::Find()) textures->Prepare(picture);
   return picture;
-}
-
-std::optional<std::string> TooIntricate(std::string_view svg) {
-  // Each run of digits is at least a part of a number, so that no way of writing them gets past.
-  const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(svg[at])); };
-  size_t numbers = 0;
-  for (size_t at = 0; at < svg.size(); ++at) numbers += digit(at) && (at == 0 || !digit(at - 1));
-  if (numbers <= kMostNumbers) return std::nullopt;
-  return fmt::format("holds more than {} numbers, more than the rasteriser can draw in good time",
-                     kMostNumbers);
 }
 
 Picture::~Picture() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/content/assets.h"
 #include "engine/core/math.h"
@@ -27,9 +25,5 @@ class Picture : public std::enable_shared_from_this<Picture> {
   /// In its own pixels, y down, with the pivot at (0, 0).
   Rect bounds;
 };
-
-/// Why the rasteriser must not be given the drawing `svg`, if it must not: its work grows much
-/// faster than the number of points, and a drawing with too many would hold it up for minutes.
-std::optional<std::string> TooIntricate(std::string_view svg);
 
 }  // namespace tarnwick

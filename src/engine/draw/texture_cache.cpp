@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "base/files.h"
 #include "base/log.h"
 #include "engine/core/clock.h"
 #include "engine/core/jobs.h"
@@ -28,12 +27,7 @@ int WidthAt(const Picture& picture, float scale) {
 
 sdl::Owned<SDL_Surface> Rasterise(const Picture& picture, int width) {
   sdl::Owned<SDL_Surface> surface;
-  const std::string bytes = ReadFile(picture.path).value_or("");
-  if (const auto fault = picture.isVector ? TooIntricate(bytes) : std::nullopt) {
-    log::Error("{}: {}", picture.path, *fault);
-    return surface;
-  }
-  if (SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+  if (SDL_RWops* file = SDL_RWFromFile(picture.path.c_str(), "rb")) {
     surface.reset(picture.isVector ? IMG_LoadSizedSVG_RW(file, width, 0) : IMG_LoadPNG_RW(file));
     SDL_RWclose(file);
   }
