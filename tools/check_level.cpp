@@ -49,26 +49,24 @@ bool Decides(EnumAction action) {
                  FallDownPool, MoveFrontAndLose);
 }
 
-/// Whether she goes on to her next action after `action`, without a word on the test.
-bool GoesOn(EnumAction action) {
+/// Whether she stands on `action` until a tap, a drop or an event moves her on, which the check
+/// cannot foresee. Any other action goes on, so that one that is new to the check is not let pass.
+bool Waits(EnumAction action) {
   using enum EnumAction;
-  return IsOneOf(action, MoveFront, MoveBack, FaceExciting, Knocked, TurnFace, TurnFaceLeft_Right,
-                 FindStand, FindSit, Sit_FindTurnFace, Sit_FindTurnFaceSurprise, Sit_FindSticky,
-                 FoundTest_WithHoney, CoveringNose, NotFindShine_WithTest, Sit_PickTestBall,
-                 Sit_SortSmallTest, Stand_Scare, Stand_NearAngry, RemoveWood, RemoveChain,
-                 RemoveGlue);
+  return IsOneOf(action, SoTired, Idle_Angry, Standup_Makeup, Idle_Funny, CareCat,
+                 HugBabaWithRoseSurprise, HugBabaWithRoseHoldTest, None, Friend_0_RunAttack,
+                 WalkStomachache, InWC_Fun, RunWithVali);
 }
 
 /// A walked case that is used up after an action that goes on leaves the searcher standing there
-/// with nothing decided, and the player's input blocked for good. A case that comes to an action
-/// on which she stands waits for a tap, a drop or an event, which the check cannot foresee.
+/// with nothing decided, and the player's input blocked for good.
 void CheckVerdict(const Level& script, const CaseStep& walk) {
   const Step* last = nullptr;
   for (const IDStep id : walk.listStep) {
     const Step* step = script.GetStep(id);
     if (!step) return;  // The loader names it.
     for (const EnumAction action : step->listAction) {
-      if (Decides(action) || !GoesOn(action)) return;
+      if (Decides(action) || Waits(action)) return;
     }
     if (!step->listAction.empty()) last = step;
   }
@@ -77,9 +75,9 @@ void CheckVerdict(const Level& script, const CaseStep& walk) {
   using enum EnumAction;
   // Her way back decides by the case's result, and the loader names a case that ends on a leg.
   if (IsOneOf(action, MoveBack, MoveFront, FaceExciting, Knocked)) return;
-  last->Complain(fmt::format("case {} ends on {}, which decides nothing: the searcher stands there "
-                             "for good",
-                             NameOf(walk.idListStep), NameOf(action)));
+  last->Complain(
+      fmt::format("case {} ends on {}, which decides nothing: the searcher stands there for good",
+                  NameOf(walk.idListStep), NameOf(action)));
 }
 
 void CheckTargetSize(const Object& object) {
