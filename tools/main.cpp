@@ -22,8 +22,8 @@ void FailWhenStopped() {
       {SIGTERM, "tarnwick-dev: stopped by SIGTERM; FAILED\n"},
       {SIGINT, "tarnwick-dev: stopped by SIGINT; FAILED\n"},
       {SIGHUP, "tarnwick-dev: stopped by SIGHUP; FAILED\n"}};
-  for (const auto& [stop, message] : kStops) {
-    std::signal(stop, [](int signal) {
+  for (const auto& stop : kStops) {
+    std::signal(stop.first, [](int signal) {
       for (const auto& [which, said] : kStops) {
         if (which == signal) (void)!write(STDERR_FILENO, said.data(), said.size());
       }

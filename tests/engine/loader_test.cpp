@@ -56,7 +56,8 @@ TEST_F(LoaderTest, FaultsNameTheFileTheLineAndWhatWasExpected) {
       {"at: &a [*a]", "spawned.yaml:1: no value before this is named &a"},
       {AliasBomb(), "more than 200000 values, counting what each alias stands for"},
       {FlatList(200'001), "spawned.yaml:1: more than 200000 values"},
-      {"z: " + std::string(70, '[') + std::string(70, ']'), "spawned.yaml:1: nested more than 64 deep"},
+      {"z: " + std::string(70, '[') + std::string(70, ']'),
+       "spawned.yaml:1: nested more than 64 deep"},
       {std::string(100'000, '['), "spawned.yaml:1: "},
   };
   for (const auto& [yaml, expected] : cases) {

@@ -149,12 +149,12 @@ class Yaml::Converter {
     return std::move(part.value);
   }
 
-  /// Aliases of aliases can make a short file endless, and content never comes near the limit.
+  /// Aliases of aliases can make a short file endless. The largest file of ours holds 2,500.
   void Count(const Node& at, int values, int depth) {
     count_ += values;
     if (count_ > kMostValues) {
-      Yaml(at).Fail(fmt::format("more than {} values, counting what each alias stands for",
-                                kMostValues));
+      Yaml(at).Fail(
+          fmt::format("more than {} values, counting what each alias stands for", kMostValues));
     }
     ExpectDepth(at, depth);
   }
