@@ -37,6 +37,49 @@ void CheckPictureIds(const Level& script, int level) {
   if (!shown.contains(loss)) script.Complain("no case shows " + loss);
 }
 
+/// Whether the searcher's `action` reports found or not found, by the table of her states.
+bool Decides(EnumAction action) {
+  using enum EnumAction;
+  return IsOneOf(action, FoundTest, FoundTest_WC, FoundTest_Bathtup, FoundNearStand,
+                 FoundTest_InBook, FoundTest_WithPaint, FoundTest_Fire, FoundTest_Water,
+                 FoundTest_InBlender, Angry, UhhOahhh, FoundTest_TapePaper, Found_DoubleTest,
+                 BreakTV, NotFindTest, BittenByAnts, Fear, FallingIntoAHole, Wet, Fainting,
+                 Idle_Tired, MoveFront_WithTest, HugBabaWithRoseThrowTest, Run_CoverNose,
+                 Sit_FindStickySad, FalloutbyMarbles, HugBabaFakeDie, PinchEars, HitButtDummy,
+                 FallDownPool, MoveFrontAndLose);
+}
+
+/// Whether she stands on `action` until a tap, a drop or an event moves her on, which the check
+/// cannot foresee. Any other action goes on, so that one that is new to the check is not let pass.
+bool Waits(EnumAction action) {
+  using enum EnumAction;
+  return IsOneOf(action, SoTired, Idle_Angry, Standup_Makeup, Idle_Funny, CareCat,
+                 HugBabaWithRoseSurprise, HugBabaWithRoseHoldTest, None, Friend_0_RunAttack,
+                 WalkStomachache, InWC_Fun, RunWithVali);
+}
+
+/// A walked case that is used up after an action that goes on leaves the searcher standing there
+/// with nothing decided, and the player's input blocked for good.
+void CheckVerdict(const Level& script, const CaseStep& walk) {
+  const Step* last = nullptr;
+  for (const IDStep id : walk.listStep) {
+    const Step* step = script.GetStep(id);
+    if (!step) return;  // The loader names it.
+    for (const EnumAction action : step->listAction) {
+      if (Decides(action) || Waits(action)) return;
+    }
+    if (!step->listAction.empty()) last = step;
+  }
+  if (!last) return;
+  const EnumAction action = last->listAction.back();
+  using enum EnumAction;
+  // Her way back decides by the case's result, and the loader names a case that ends on a leg.
+  if (IsOneOf(action, MoveBack, MoveFront, FaceExciting, Knocked)) return;
+  last->Complain(
+      fmt::format("case {} ends on {}, which decides nothing: the searcher stands there for good",
+                  NameOf(walk.idListStep), NameOf(action)));
+}
+
 void CheckTargetSize(const Object& object) {
   const auto* thing = object.Get<Interactive>();
   const auto* collider = object.Get<Collider>();
@@ -82,6 +125,7 @@ void CheckLevel(int level) {
   if (!script) document.Fail("expected a Level");
   if (script->idLevel != IDLEVEL{level}) script->Complain("expected the idLevel " + name);
   CheckPictureIds(*script, level);
+  for (const CaseStep& walk : script->listCase) CheckVerdict(*script, walk);
   root.ForEachInTree(CheckTargetSize);
   CheckPlaybook(Playbook::Of(level), root);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <numeric>
@@ -145,6 +146,21 @@ std::optional<std::string> OggFault(std::string_view bytes) {
   return std::nullopt;
 }
 
+/// Five times as many as in the most intricate drawing of the game's own.
+constexpr size_t kMostNumbers = 100'000;
+
+/// The rasteriser's work grows much faster than the number of points in a drawing, and one with
+/// too many would hold the check up for minutes.
+std::optional<std::string> TooIntricate(std::string_view svg) {
+  // Each run of digits is at least a part of a number, so that no way of writing them gets past.
+  const auto digit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(svg[at])); };
+  size_t numbers = 0;
+  for (size_t at = 0; at < svg.size(); ++at) numbers += digit(at) && (at == 0 || !digit(at - 1));
+  if (numbers <= kMostNumbers) return std::nullopt;
+  return fmt::format("holds more than {} numbers, more than the rasteriser can draw in good time",
+                     kMostNumbers);
+}
+
 std::optional<std::string> SoundFault(const std::string& path) {
   if (auto fault = OggFault(ReadFile(path).value_or(""))) return path + ": " + *fault;
   // As a short clip is decoded for playing. A long one is decoded as it plays, in the same way.
@@ -163,6 +179,7 @@ std::optional<std::string> PictureFault(const std::string& path) {
     if (const auto fault = XmlFault(text)) {
       return fmt::format("{}:{}: {}", path, LineAt(text, fault->at), fault->message);
     }
+    if (const auto fault = TooIntricate(text)) return fmt::format("{}: {}", path, *fault);
   }
   SDL_Surface* surface = nullptr;
   if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {

@@ -1,4 +1,8 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <string_view>
 #include <thread>
 
 #include "base/log.h"
@@ -8,7 +12,32 @@
 
 using namespace tarnwick;
 
+namespace {
+
+/// A run that is stopped has not found everything there is to find, so it fails, and says why.
+/// Installed first, so that the engine leaves these signals to it and does not turn them into a
+/// quit event that no one reads.
+void FailWhenStopped() {
+  static constexpr std::pair<int, std::string_view> kStops[] = {
+      {SIGTERM, "tarnwick-dev: stopped by SIGTERM; FAILED\n"},
+      {SIGINT, "tarnwick-dev: stopped by SIGINT; FAILED\n"},
+      {SIGHUP, "tarnwick-dev: stopped by SIGHUP; FAILED\n"}};
+  for (const auto& stop : kStops) {
+    std::signal(stop.first, [](int signal) {
+      for (const auto& [which, said] : kStops) {
+        if (which == signal) (void)!write(STDERR_FILENO, said.data(), said.size());
+      }
+      // Ended by the signal itself, as whoever sent it expects.
+      std::signal(signal, SIG_DFL);
+      std::raise(signal);
+    });
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
+  FailWhenStopped();
   CLI::App app("Checks, plays and pictures Tarnwick's content, without a display.");
   app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
 

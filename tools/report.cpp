@@ -1,10 +1,12 @@
 #include "tools/report.h"
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -148,8 +150,11 @@ std::vector<Report> IsolateEach(size_t count, int jobs,
       due.pop_back();
       const int file = Checked(memfd_create("report", 0), "memfd_create");
       const int errors = Checked(memfd_create("errors", 0), "memfd_create");
-      const pid_t pid = Checked(fork(), "fork");
+      const pid_t parent = getpid(), pid = Checked(fork(), "fork");
       if (pid == 0) {
+        // A child goes with the tool, at once, however it ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
         dup2(errors, STDERR_FILENO);
         RunChild(file, [&](Report& report) { work(index, report); });
       }

@@ -14,6 +14,12 @@ std::string AliasBomb() {
   return text;
 }
 
+std::string FlatList(int values) {
+  std::string text = "z: [";
+  for (int i = 0; i < values; ++i) text += "0,";
+  return text + "]";
+}
+
 TEST_F(LoaderTest, FaultsNameTheFileTheLineAndWhatWasExpected) {
   Assets& assets = Assets::Get();
   assets.Provide("prefabs/loop", "children: {again: {prefab: loop}}");
@@ -48,7 +54,10 @@ TEST_F(LoaderTest, FaultsNameTheFileTheLineAndWhatWasExpected) {
       {"Animator: twice", "animators/twice.yaml:2: act = 1 already leads to A"},
       {"Animator: astray", "animators/astray.yaml:1: there is no state 'B'"},
       {"at: &a [*a]", "spawned.yaml:1: no value before this is named &a"},
-      {AliasBomb(), "too much nesting"},
+      {AliasBomb(), "more than 200000 values, counting what each alias stands for"},
+      {FlatList(200'001), "spawned.yaml:1: more than 200000 values"},
+      {"z: " + std::string(70, '[') + std::string(70, ']'),
+       "spawned.yaml:1: nested more than 64 deep"},
       {std::string(100'000, '['), "spawned.yaml:1: "},
   };
   for (const auto& [yaml, expected] : cases) {

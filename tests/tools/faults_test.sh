@@ -2,12 +2,15 @@
 # tarnwick-dev must find what is wrong with the faulty fixtures, and say so in its exit status.
 set -u
 tool=$1 fixtures=$2 status=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
-# Runs a command, which has to fail and to print every one of the patterns that follow it.
+# Runs a command, which has to fail and to print every one of the patterns that follow it. The
+# content is laid over from $assets, or else from the fixtures.
 fails() {
     local command=$1 output
     shift
-    if output=$("$tool" --assets "$fixtures" $command); then
+    if output=$("$tool" --assets "${assets:-$fixtures}" $command); then
         echo "'$command' passed"
         status=1
     fi
@@ -30,6 +33,7 @@ fails check \
     "the font has no '☃'" \
     "LV002.play.yaml:6: the level has no 'sofa'" \
     "no route ends in a win" \
+    "LV002.yaml:16: 'S4' \(Step\): case L2 ends on FindStand, which decides nothing" \
     "LV003.yaml:7: 'S2' \(Step\): case L1 ends on a move, after which nothing ends the search" \
     "LV003.yaml:8: 'S3' \(Step\): a move needs another step as its posNextMove" \
     "LV004.yaml:1: expected a Level" \
@@ -57,5 +61,54 @@ fails "explore 1" \
 fails "explore 2" \
     "after \[drag Test backpack\]: input stays blocked for good" \
     "the level cannot be won"
+
+# Too big to keep among the fixtures: a drawing that would keep the rasteriser busy for minutes.
+mkdir -p "$scratch/art"
+{
+    echo '<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9" viewBox="0 0 9 9"><path d="M0 0'
+    for ((i = 0; i < 12500; ++i)); do echo -n ' 1 8 8 1 2 8 8 2'; done
+    echo 'z"/></svg>'
+} >"$scratch/art/tangle.svg"
+assets=$scratch fails check "tangle.svg: holds more than 100000 numbers"
+
+# Stops process $1 as soon as the tool in it catches SIGTERM, so that a signal comes while it
+# works, however soon it would be done.
+catching() {
+    kill -STOP "$1"
+    until [[ $(<"/proc/$1/comm") == tarnwick-dev ]] &&
+        (($(sed -n 's/^SigCgt:\s*/0x/p' "/proc/$1/status") & 1 << 14)); do
+        kill -CONT "$1" && kill -STOP "$1" || return
+    done
+}
+
+# A stopped run fails, says so, and takes the processes it started with it.
+for command in "check" "monkey --events 100000 --jobs 2"; do
+    "$tool" $command >"$scratch/said" 2>&1 &
+    run=$!
+    children=""
+    if [[ $command == monkey* ]]; then
+        until children=$(pgrep -P $run) || ! kill -0 $run; do :; done
+    else
+        catching $run
+    fi
+    kill -TERM $run
+    kill -CONT $run
+    wait $run && echo "a stopped '$command' passed" && status=1
+    grep -q "stopped by SIGTERM" "$scratch/said" || {
+        echo "a stopped '$command' did not say so:"
+        cat "$scratch/said"
+        status=1
+    }
+    for child in $children; do
+        # Gone at once, or dead and waiting to be reaped.
+        for ((tries = 0; tries < 10; ++tries)); do
+            [[ $(cut -d' ' -f3 "/proc/$child/stat" 2>/dev/null) =~ ^(Z|X|)$ ]] && continue 2
+            sleep 0.05
+        done
+        echo "'$command' left its child $child running"
+        status=1
+        kill -KILL $child
+    done
+done
 
 exit $status

@@ -82,7 +82,7 @@ class Yaml::Converter {
   /// Reads the value whose first event is the current one, and leaves its last event current.
   Built Value(int depth) {
     Node node{.file = file_, .line = static_cast<int>(event_.start_mark.line) + 1};
-    if (depth > kDeepest) Yaml(node).Fail("too much nesting");
+    ExpectDepth(node, depth);
     if (event_.type == YAML_ALIAS_EVENT) {
       const auto known = anchors_.find(Text(event_.data.alias.anchor));
       if (known == anchors_.end()) {
@@ -149,10 +149,18 @@ class Yaml::Converter {
     return std::move(part.value);
   }
 
-  /// Aliases of aliases can make a short file endless.
+  /// Aliases of aliases can make a short file endless. The largest file of ours holds 2,500.
   void Count(const Node& at, int values, int depth) {
     count_ += values;
-    if (count_ > kMostValues || depth > kDeepest) Yaml(at).Fail("too much nesting");
+    if (count_ > kMostValues) {
+      Yaml(at).Fail(
+          fmt::format("more than {} values, counting what each alias stands for", kMostValues));
+    }
+    ExpectDepth(at, depth);
+  }
+
+  static void ExpectDepth(const Node& at, int depth) {
+    if (depth > kDeepest) Yaml(at).Fail(fmt::format("nested more than {} deep", kDeepest));
   }
 
   static std::string Text(const yaml_char_t* text) { return reinterpret_cast<const char*>(text); }
