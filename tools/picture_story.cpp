@@ -35,7 +35,8 @@ bool IsSign(const Stroke& stroke) {
   return Is(stroke, "fx/anger") || Is(stroke, "fx/thought") || Is(stroke, "fx/drop");
 }
 bool IsFaceOrThought(const Stroke& stroke) {
-  const std::string_view address = stroke.picture ? stroke.picture->address : "";
+  if (!stroke.picture) return false;
+  const std::string& address = stroke.picture->address;
   return address.starts_with("faces/") || address.starts_with("fx/thought") ||
          (address.starts_with("skins/") && address.ends_with("/head"));
 }
@@ -193,13 +194,15 @@ void PictureStory::Judge(Renderer& renderer, Rect area, const Object* target, Re
 
   // Signs on someone else's face.
   for (const auto& [name, character] : characters) {
+    const Object& whose = *character;
     const Mask signs(renderer, area,
-                     [&](const Stroke& s) { return IsFrom(s, *character) && IsSign(s); });
+                     [&](const Stroke& s) { return IsFrom(s, whose) && IsSign(s); });
     if (signs.Count() == 0) continue;
     for (const auto& [otherName, other] : characters) {
       if (other == character) continue;
+      const Object& face = *other;
       const Mask faces(renderer, area,
-                       [&](const Stroke& s) { return IsFrom(s, *other) && IsFaceOrThought(s); });
+                       [&](const Stroke& s) { return IsFrom(s, face) && IsFaceOrThought(s); });
       int overlap = 0;
       for (size_t i = 0; i < signs.Size(); ++i) overlap += signs.Covers(i) && faces.Covers(i);
       if (overlap >= kLeastOverlap && !excused(route_.overlaps, name))

@@ -10,7 +10,7 @@
 namespace tarnwick {
 
 class Object;
-struct Picture;
+class Picture;
 
 /// Whether a picture shows the test paper, whole or as something made of it: their names say so.
 bool ShowsTest(const Picture& picture);
