@@ -49,6 +49,8 @@ fails "play 1-2" \
     "kept lose L002 FAILED.*tap hanger: Lollipop went into the bar, but the picture there is as it was" \
     "twice lose L002 FAILED.  error: the test is shown by dustbin \(props/garbage/tipped_test\) and mama \(items/Test\) at once"
 
+fails "play 5" "window win W005 FAILED.*at the ending, the right arrow covers mama's head"
+
 fails "explore 1" \
     "win \(case L1, picture W001\): \[tap window, drag Test window\]" \
     "no ending can be reached after \[drag Test backpack\]"
