@@ -64,6 +64,10 @@ void Route::Declare(Fields& f) {
   f.Optional(FIELD(picture));
   f.Optional(FIELD(unchanged));
   f.Optional(FIELD(twice));
+  f.Optional(FIELD(outside));
+  f.Optional(FIELD(covered));
+  f.Optional(FIELD(overlaps));
+  f.Optional(FIELD(shown));
 }
 
 Playbook Playbook::Of(int level) {

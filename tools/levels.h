@@ -54,6 +54,11 @@ struct Route {
   std::vector<std::pair<std::string, std::string>> unchanged;
   /// Why the ending rightly shows the test in two places.
   std::optional<std::string> twice;
+  /// Who or what the picture rightly cuts off, hides more than a third of, or lets another's sign
+  /// fall on the face or thought of (by the names moves use), with the reasons; and why a win
+  /// shows the test.
+  std::vector<std::pair<std::string, std::string>> outside, covered, overlaps;
+  std::optional<std::string> shown;
   Yaml source;
 };
 

@@ -9,6 +9,7 @@
 #include "game/level/level.h"
 #include "game/player/player_controller.h"
 #include "tools/commands.h"
+#include "tools/picture_story.h"
 #include "tools/playthrough.h"
 #include "tools/sketch.h"
 
@@ -48,7 +49,7 @@ Rect Aligned(Rect area, Rect with) {
 
 /// All of `people`, and as much of `things` as a screen's width allows, unless the author knows
 /// better.
-Bitmap Photograph(const Cast& people, const Cast& things, const Framing& framing, Vec2 size) {
+Rect Frame(const Cast& people, const Cast& things, const Framing& framing, Vec2 size) {
   const Rect core = Around(people).value_or(Around(things).value_or(VisibleArea()));
   const Rect all = core.Union(Around(things).value_or(core));
   const auto widthFor = [&](Rect area) { return WithShape(area, size).Size().x; };
@@ -57,7 +58,11 @@ Bitmap Photograph(const Cast& people, const Cast& things, const Framing& framing
   Rect area = Rect::Around(framing.at.value_or(all.Centre()),
                            size / size.x * std::min(width, kRoom.Size().x));
   if (!framing.at) area = Aligned(area, core);
-  return Renderer().Capture(RoomShot(Aligned(area, kRoom), static_cast<int>(size.x)));
+  return Aligned(area, kRoom);
+}
+
+Bitmap Photograph(Renderer& renderer, Rect area, Vec2 size) {
+  return renderer.Capture(RoomShot(area, static_cast<int>(size.x)));
 }
 
 /// The girl among all there is to touch on the first screen, which gives nothing away.
@@ -65,13 +70,16 @@ Bitmap Thumbnail(const Setup& setup, int level, const Framing& framing) {
   const Playthrough game(setup.engine, level);
   Cast things;
   for (const auto& target : Playthrough::Targets()) things.push_back(target.second);
-  return Photograph({&Girl().object()}, things, framing, kThumbSize);
+  Renderer renderer;
+  return Photograph(renderer, Frame({&Girl().object()}, things, framing, kThumbSize), kThumbSize);
 }
 
-/// The punch line of `route`, at `frame`, which a rehearsal has shown to be the moment.
-Bitmap PunchLine(const Setup& setup, int level, const Route& route, const Framing& framing,
-                 int64_t frame) {
+/// The punch line of `route`, at `frame`, which a rehearsal has shown to be the moment. Judges
+/// whether it tells the route's story.
+Bitmap PunchLine(const Setup& setup, int level, const std::string& name, const Route& route,
+                 const Framing& framing, int64_t frame, Report& report) {
   Playthrough game(setup.engine, level);
+  PictureStory story(LevelName(level) + " " + name, route);
   Ref<Object> prop;
   Bitmap picture;
   game.onMove = [&](const Move& move) {
@@ -79,7 +87,10 @@ Bitmap PunchLine(const Setup& setup, int level, const Route& route, const Framin
   };
   game.pilot().onFrame = [&] {
     if (picture.width > 0 || Clock::Get().frame < frame) return;
-    picture = Photograph({&Girl().object(), &Searcher().object()}, {prop}, framing, kResultSize);
+    const Rect area = Frame({&Girl().object(), &Searcher().object()}, {prop}, framing, kResultSize);
+    Renderer renderer;
+    picture = Photograph(renderer, area, kResultSize);
+    story.Judge(renderer, area, prop.get(), report);
   };
   game.Follow(route);
   return picture;
@@ -112,7 +123,7 @@ void RenderLevel(const Setup& setup, int level, const fs::path& folder, Report& 
     if (!done.insert(id).second) continue;
     const Framing framing = route.picture.value_or(book.picture);
     const int64_t frame = lastFrame - std::lround(framing.before / Engine::kFrameSeconds);
-    write(PunchLine(setup, level, route, framing, frame), "result/" + id);
+    write(PunchLine(setup, level, name, route, framing, frame, report), "result/" + id);
   }
   // The popup would look for a picture that was never made.
   for (const std::string& id : owed) {

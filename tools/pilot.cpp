@@ -5,6 +5,7 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "game/characters/family/mama.h"
 #include "game/core/loading_scene.h"
 #include "game/core/object_pooling.h"
@@ -40,6 +41,29 @@ Object* VisibleButton(const std::string& name) {
     if (hit && hit->GetInParents<Pressable>() == object.Get<Pressable>()) return &object;
   }
   return nullptr;
+}
+
+Rect Area(const Object& object) { return object.Get<Collider>()->Bounds(); }
+
+Vec2 InWorld(Vec2 point) { return Camera::WorldToScreen().Inverse() * point; }
+
+/// In the world.
+Vec2 ItemSize(EnumObject item) {
+  for (const auto& slot : Manager().listDragObjects) {
+    if (slot->enumObject == item && slot->IsLive()) return Area(slot->imgAva->object()).Size();
+  }
+  return {};  // Dragging it will say that it is not in the bar.
+}
+
+/// Where the item, held at a point of the window, is over both areas, as near as can be to the
+/// middle of where it could be. The item is wider than the pointer, so the two need not overlap.
+std::optional<Vec2> OverBoth(const Rect& a, const Rect& b, Vec2 item) {
+  const Vec2 half = item / 2;
+  const Rect reach = Rect{a.min - half, a.max + half}.Intersection({b.min - half, b.max + half});
+  if (reach.min.x > reach.max.x || reach.min.y > reach.max.y) return std::nullopt;
+  const Vec2 at = Camera::WorldToScreen() * reach.Centre();
+  if (!kScreen.Contains(at) || Input::WidgetAt(at)) return std::nullopt;
+  return at;
 }
 
 }  // namespace
@@ -107,7 +131,11 @@ void Pilot::Tap(const std::string& name) {
   Click(*point);
 }
 
-void Pilot::Drag(EnumObject item, const std::string& target) {
+std::optional<Vec2> Pilot::DropPoint(const Object& object, const std::function<bool(Vec2)>& good) {
+  return PointOn(object, [&](Vec2 at) { return !Input::WidgetAt(at) && (!good || good(at)); });
+}
+
+void Pilot::Drag(EnumObject item, const std::string& target, const std::vector<Vec2>& via) {
   const auto& slots = Manager().listDragObjects;
   const auto slot = std::ranges::find_if(
       slots, [&](const auto& s) { return s->enumObject == item && s->IsLive(); });
@@ -115,13 +143,29 @@ void Pilot::Drag(EnumObject item, const std::string& target) {
   const Vec2 from = OnScreen((*slot)->object());
   const Object* icon = Input::WidgetAt(from);
   if (!icon || !icon->Get<DragDrop>()) throw PilotError("the bar is covered");
-  const auto to = PointOn(Find(target), [](Vec2 at) { return !Input::WidgetAt(at); });
+  const auto to = DropPoint(Find(target));
   if (!to) throw PilotError("'" + target + "' is hidden, covered or off the screen");
 
   Input::Get().Press(from);
+  for (const Vec2 point : via) {
+    Input::Get().Move(point);
+    // Long enough for an overlap step to see it there.
+    Frames(3);
+  }
   Input::Get().Move(*to);
   Input::Get().Release(*to);
   Frames(1);
+}
+
+std::vector<Vec2> Pilot::WayPast(EnumObject item, const Object& target, const Object& neighbour) {
+  const Rect goal = Area(target), area = Area(neighbour);
+  const Vec2 size = ItemSize(item);
+  std::vector<Vec2> via;
+  const auto alone = DropPoint(
+      neighbour, [&](Vec2 at) { return !Rect::Around(InWorld(at), size).Overlaps(goal); });
+  if (alone) via.push_back(*alone);
+  if (const auto both = OverBoth(area, goal, size)) via.push_back(*both);
+  return via;
 }
 
 void Pilot::TakeItems() {

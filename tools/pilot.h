@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -35,11 +37,20 @@ class Pilot {
   bool TryPress(const std::string& button);
   /// Taps an object of the level ("desk", "fridge.milk"), or "girl" or "mama".
   void Tap(const std::string& name);
-  void Drag(EnumObject item, const std::string& target);
+  /// Drags an item of the bar onto the target, by way of `via`: points in the window, on each of
+  /// which the item rests for a fixed step or two.
+  void Drag(EnumObject item, const std::string& target, const std::vector<Vec2>& via = {});
+  /// The way for `Drag` to take the item to the target past a neighbour: over the neighbour alone,
+  /// then over both, where it can be. Empty if neither can be reached.
+  static std::vector<Vec2> WayPast(EnumObject item, const Object& target, const Object& neighbour);
   /// Closes item popups until there is none.
   void TakeItems();
 
   static Object& Find(const std::string& name);
+  /// Where a player could let go of an item over the object, as near its middle as there is such a
+  /// point that is also `good`: in the window, on its collider, not under a widget.
+  static std::optional<Vec2> DropPoint(const Object& object,
+                                       const std::function<bool(Vec2)>& good = {});
 
   /// Called after every frame.
   std::function<void()> onFrame;

@@ -15,6 +15,8 @@
 #include "tools/audience.h"
 #include "tools/commands.h"
 #include "tools/film.h"
+#include "tools/picture_story.h"
+#include "tools/play_detours.h"
 #include "tools/play_pickups.h"
 #include "tools/playthrough.h"
 #include "tools/sketch.h"
@@ -38,13 +40,6 @@ std::string PictureShown(const ResultPanel& popup) {
   if (!photo.enabled || !photo.picture) return kStanding;
   const std::string& address = photo.picture->address;
   return address.substr(address.rfind('/') + 1);
-}
-
-/// Whether a picture shows the test paper, whole or as something made of it: their names say so.
-bool ShowsTest(const Picture& picture) {
-  std::string name = picture.address;
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name.find("test") != std::string::npos;
 }
 
 /// Who shows what `stroke` draws: a prop or character of the level, a thing of the scene, or the
@@ -78,8 +73,8 @@ void JudgeOneTest(const Take& take, Report& report) {
     report.Fail("'twice' says " + *take.route.twice + ", but the ending shows the test only once");
 }
 
-/// Judges the popup that the player sees at the ending, and tells its picture.
-void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
+/// Judges the popup that the player sees at the ending, and tells its picture. Returns the case's.
+EnumIdSpriteResult JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   const Ending result = *Playthrough::Result();
   // The case at the moment of the ending, which later steps do not get to change.
   const EnumIdSpriteResult due = Manager().GetIdSpriteResult();
@@ -93,18 +88,21 @@ void JudgeResult(const Take& take, Pilot& pilot, Report& report) {
   report.findings.emplace_back("picture", picture);
   JudgeOneTest(take, report);
 
-  if (result != take.route.ends) return report.Fail("it ends in a " + NameOf(result));
   const std::string expected = due == EnumIdSpriteResult::None ? kStanding : NameOf(due);
-  if (picture != expected) {
-    return report.Fail(
+  if (result != take.route.ends) {
+    report.Fail("it ends in a " + NameOf(result));
+  } else if (picture != expected) {
+    report.Fail(
         fmt::format("its popup shows {}, but the case that ended it has {}", picture, expected));
+  } else if (picture.starts_with('W') != (result == Ending::win)) {
+    report.Fail(fmt::format("a {} shows the picture {}", NameOf(result), picture));
   }
-  const bool fits = picture.starts_with('W') == (result == Ending::win);
-  if (!fits) report.Fail(fmt::format("a {} shows the picture {}", NameOf(result), picture));
+  return due;
 }
 
 void Play(const Setup& setup, const Take& take, const std::string& filmFolder, Report& report) {
   PickupWatch pickups(take.route, report);
+  EnumIdSpriteResult ended{};
   {
     Playthrough game(setup.engine, take.level);
     Audience audience(report);
@@ -126,7 +124,7 @@ void Play(const Setup& setup, const Take& take, const std::string& filmFolder, R
       LookUnderArrows("at the opening", report);
       game.Follow(take.route);
       LookUnderArrowsAtEnding(game.pilot(), report);
-      JudgeResult(take, game.pilot(), report);
+      ended = JudgeResult(take, game.pilot(), report);
       game.pilot().Pass(1);  // The popup may have something to complain of.
     } catch (const PilotError& error) {
       report.Fail(error.what());
@@ -141,6 +139,8 @@ void Play(const Setup& setup, const Take& take, const std::string& filmFolder, R
   } catch (const PilotError& error) {
     report.Fail("played again: " + std::string(error.what()));
   }
+  // A route that went wrong the straight way has nothing to compare with.
+  if (!report.errors) PlayDetoured(setup.engine, take.level, take.route, ended, report);
 }
 
 template <class Action>

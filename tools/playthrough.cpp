@@ -77,7 +77,7 @@ void Playthrough::Drop(const Move& move) {
                                  [](const auto& slot) { return !slot->IsLive(); });
   };
   const auto before = spent();
-  pilot_.Drag(move.item, move.target);
+  pilot_.Drag(move.item, move.target, detour ? detour(move) : std::vector<Vec2>{});
   if (spent() == before) throw PilotError("it sprang back from '" + move.target + "'");
 }
 

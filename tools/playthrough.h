@@ -43,6 +43,8 @@ class Playthrough {
   std::function<void()> afterMove;
   /// And once it has settled.
   std::function<void()> afterSettle;
+  /// If set, the points of the window that a drag passes on the way to its target.
+  std::function<std::vector<Vec2>(const Move&)> detour;
 
  private:
   void Drop(const Move& move);

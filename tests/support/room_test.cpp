@@ -73,17 +73,22 @@ Level:
   }
 }
 
-bool RoomTest::Drop(EnumObject item, const std::string& target) {
+bool RoomTest::Drop(EnumObject item, const std::string& target, const std::string& past) {
   if (!Has(item)) {
     Manager().PopupPickup(item);
     pilot.TakeItems();
+  }
+  std::vector<Vec2> via;
+  if (!past.empty()) {
+    via = Pilot::WayPast(item, Pilot::Find(target), Pilot::Find(past));
+    if (via.empty()) throw PilotError("no way past " + past);
   }
   const auto used = [] {
     return std::ranges::count_if(Manager().listDragObjects,
                                  [](const auto& slot) { return !slot->IsLive(); });
   };
   const auto before = used();
-  pilot.Drag(item, target);
+  pilot.Drag(item, target, via);
   return used() > before;
 }
 
@@ -98,8 +103,10 @@ bool RoomTest::Holds(const std::vector<std::string>& words, std::string& found) 
   if (first == "post") return PostEvent(Named<EventID>(second)), true;
   if (first == "touch")
     return Touch(pilot, Named<EnumAction>(second), Pilot::Find(words.at(2))), true;
-  if (first == "drop" || first == "refuses")
-    return Drop(Named<EnumObject>(second), words.at(2)) == (first == "drop");
+  if (first == "drop" || first == "refuses") {
+    const std::string past = words.size() > 4 && words[3] == "past" ? words[4] : "";
+    return Drop(Named<EnumObject>(second), words.at(2), past) == (first == "drop");
+  }
   if (first == "has" || first == "lacks") return Has(Named<EnumObject>(second)) == (first == "has");
   if (first == "heard") return Heard(Named<Clip>(second));
   if (first == "posted") return std::ranges::count(posted, Named<EventID>(second)) > 0;

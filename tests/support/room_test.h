@@ -15,8 +15,8 @@ class RoomTest : public GameTest {
   /// Plays `script`, its lines separated by ';', and fails the test at the first that does not
   /// hold.
   ///
-  /// Moves:  tap X | drop ITEM X (the item is supplied) | touch ACTION X | post EVENT | wait
-  /// SECONDS
+  /// Moves:  tap X | drop ITEM X (the item is supplied) | drop ITEM X past Y (over Y alone, then
+  ///         over both) | touch ACTION X | post EVENT | wait SECONDS
   ///         | take (closes item popups)
   /// Checks: X is STATE (also girl, mama and game) | X looks ANIMATOR_STATE | X shown | X hidden
   ///         | X at X Y | has ITEM | lacks ITEM | heard CLIP | posted EVENT | case ID | blocked |
@@ -33,7 +33,7 @@ class RoomTest : public GameTest {
 
  private:
   bool Holds(const std::vector<std::string>& words, std::string& found);
-  bool Drop(EnumObject item, const std::string& target);
+  bool Drop(EnumObject item, const std::string& target, const std::string& past);
 };
 
 }  // namespace tarnwick

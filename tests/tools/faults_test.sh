@@ -47,6 +47,7 @@ fails "play 1-2" \
     "FindStand at \[0.0, -0.5\], touching nothing" \
     "'unchanged' names 'tap lamp', which is no move of the route" \
     "kept lose L002 FAILED.*tap hanger: Lollipop went into the bar, but the picture there is as it was" \
+    "crowded lose L001 FAILED.  error: dragged by way of neighbours \(drag Test left past right\): it ends in a win on W001, where the straight drags end on L001" \
     "twice lose L002 FAILED.  error: the test is shown by dustbin \(props/garbage/tipped_test\) and mama \(items/Test\) at once"
 
 fails "play 5" "window win W005 FAILED.*at the ending, the right arrow covers mama's head"

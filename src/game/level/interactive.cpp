@@ -45,7 +45,8 @@ void Interactive::OnTriggerStay(Object& other) {
 
 void Interactive::OnTriggerExit(Object& other) {
   ObjectEventNext* item = DraggedItem(other);
-  if (item) item->Disarm();
+  // Only its own offer: the item may still be over another target, which armed it since.
+  if (item) item->DisarmFrom(*this);
   if (forgets == Forgets::WhenAnythingLeaves || (forgets == Forgets::WhenTheItemLeaves && item)) {
     tagCur = EnumObject::None;
   }

@@ -250,7 +250,8 @@ class WithFixedDrop : public Base {
 };
 
 /// A hiding spot. With `checkCollision` set it ignores items. It arms the test as it comes over,
-/// and not again while it stays, so that a reaction table that shares the ground has the last word.
+/// and while it stays only if nothing else holds it armed, so that a reaction table that shares
+/// the ground has the last word, and the spot has its say again once the table lets go.
 class ObjectToHide : public WithFixedDrop<ObjectBase> {
  public:
   using Super = ObjectToHide;
@@ -260,7 +261,9 @@ class ObjectToHide : public WithFixedDrop<ObjectBase> {
     f.Optional(FIELD(checkCollision));
   }
   void OnTriggerStay(Object& other) override {
-    if (other.tag != ObjectTag::ObjectDrag) WithFixedDrop::OnTriggerStay(other);
+    const auto* item = other.Get<ObjectEventNext>();
+    if (other.tag == ObjectTag::ObjectDrag && item && item->Ready()) return;
+    WithFixedDrop::OnTriggerStay(other);
   }
   void OnTriggerExit(Object& other) override {
     if (!checkCollision) WithFixedDrop::OnTriggerExit(other);

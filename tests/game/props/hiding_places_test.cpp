@@ -116,7 +116,7 @@ TEST_F(RoomTest, HoleFollowsItsRowsBeforeItsOwnRules) {
   });
 }
 
-TEST_F(RoomTest, ASpotArmsTheTestOnlyAsItEntersSoATableOverTheSameGroundHasTheLastWord) {
+TEST_F(RoomTest, ATableOverTheSameGroundAsASpotHasTheLastWordAndLeavingItLeavesTheSpot) {
   const std::string piano =
       "piano: {prefab: Piano, Piano: {statusCur: Open, list_StatusWithCases: [[Open, Test, None, "
       "L1]]}}";
@@ -127,7 +127,30 @@ TEST_F(RoomTest, ASpotArmsTheTestOnlyAsItEntersSoATableOverTheSameGroundHasTheLa
     SCOPED_TRACE(children);
     Room(children);
     Play("drop Test it; case L1");
+    // Let go over both, it makes no odds which the item came over first.
+    Room(children);
+    Play("drop Test it past piano; case L1");
+    Room(children);
+    Play("drop Test piano past it; case L1");
   }
+}
+
+TEST_F(RoomTest, AnItemDraggedPastANeighbourLandsOnWhatItIsLetGoOver) {
+  const std::string stool =
+      "it: {prefab: PianoChair, at: [3.2, 0.5], PianoChair: {eventIDPush: None, iDListStep: L2}}";
+  PlayAll({
+      // A table with no row for the test, then one with a row: neither may keep the drop.
+      {"piano: {prefab: Piano}, " + stool, "drop Test it past piano; case L2"},
+      {"piano: {prefab: Piano, Piano: {statusCur: Open, list_StatusWithCases: [[Open, Test, "
+       "None, L1]]}}, " +
+           stool,
+       "drop Test it past piano; case L2"},
+      // Another spot.
+      {"other: {prefab: Washstand, at: [5.5, 0.5], Washstand: {eventIDPush: None, iDListStep: "
+       "L1}}, " +
+           stool,
+       "drop Test it past other; case L2"},
+  });
 }
 
 }  // namespace tarnwick
