@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "game/core/object_pooling.h"
 #include "game/data/constants.h"
@@ -11,9 +12,10 @@ namespace tarnwick {
 namespace {
 
 constexpr int kRatePromptAfter = 5;
-// With the built-in pacing: none in the first three levels, then every third win, later every
-// second.
-constexpr int kFirstInterstitial = 4, kFewestInterstitials = 30, kMostInterstitials = 40;
+// With the built-in pacing: none in the first three levels, then after three wins, later after
+// two, but never sooner than 45 seconds (later 50 and 55) after the last one.
+constexpr int kFirstInterstitial = 4, kFewestInterstitials = 15;
+constexpr double kLeastApart = 45;
 
 void Expect(bool holds, const std::string& what) {
   if (!holds) throw PilotError("expected " + what);
@@ -28,7 +30,8 @@ void PlayWholeGame(const Setup& setup, Report& report) {
   pilot.WaitForLoad();
   for (int step = 0; step < GameConstant::numStepTutorial; ++step) pilot.Press("tutorial");
 
-  std::vector<int> interstitials;
+  /// Each one's level, and when it was seen.
+  std::vector<std::pair<int, double>> interstitials;
   const int last = Root().sumLevel;
   for (int level = 1; level <= last; ++level) {
     Expect(Root().levelCur == level - 1, "to be in " + LevelName(level));
@@ -40,7 +43,7 @@ void PlayWholeGame(const Setup& setup, Report& report) {
     Expect(Playthrough::Result() == Ending::win, "to win " + LevelName(level));
     pilot.Pass(1);
     if (game.platform().ads.CoversScreen()) {
-      interstitials.push_back(level);
+      interstitials.emplace_back(level, Clock::Get().calendar);
       pilot.Press("close");
       pilot.Pass(0.5);
     }
@@ -55,9 +58,14 @@ void PlayWholeGame(const Setup& setup, Report& report) {
   const auto saved = UserData::FromJson(Preferences::Get().GetString(ObjectTag::USERDATA));
   Expect(saved && saved->levelNext == last, "every win to be saved");
   const auto shown = std::ssize(interstitials);
-  Expect(shown >= kFewestInterstitials && shown <= kMostInterstitials &&
-             interstitials[0] == kFirstInterstitial,
+  Expect(shown >= kFewestInterstitials && interstitials[0].first == kFirstInterstitial,
          fmt::format("paced interstitials, not {}", shown));
+  for (size_t i = 1; i < interstitials.size(); ++i) {
+    const auto& [level, seen] = interstitials[i];
+    const double apart = seen - interstitials[i - 1].second;
+    Expect(apart >= kLeastApart, fmt::format("{} s between interstitials, not {:.0f} s before {}'s",
+                                             kLeastApart, apart, LevelName(level)));
+  }
   report.summary = fmt::format("{} levels won in one run, with {} interstitials", last, shown);
 }
 

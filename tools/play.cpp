@@ -11,6 +11,7 @@
 #include "game/frontend/popups.h"
 #include "game/level/game_manager.h"
 #include "game/level/level.h"
+#include "tools/arrow_watch.h"
 #include "tools/audience.h"
 #include "tools/commands.h"
 #include "tools/film.h"
@@ -111,13 +112,18 @@ void Play(const Setup& setup, const Take& take, const std::string& filmFolder, R
       pickups.BeforeMove();
       if (film) film->BeforeMove(move);
     };
-    game.afterSettle = [&] { pickups.AfterMove(); };
+    game.afterSettle = [&] {
+      pickups.AfterMove();
+      LookUnderArrowsAtRest(report);
+    };
     game.pilot().onFrame = [&] {
       audience.AfterFrame();
       if (film) film->AfterFrame();
     };
     try {
+      LookUnderArrows("at the opening", report);
       game.Follow(take.route);
+      LookUnderArrowsAtEnding(game.pilot(), report);
       ended = JudgeResult(take, game.pilot(), report);
       game.pilot().Pass(1);  // The popup may have something to complain of.
     } catch (const PilotError& error) {

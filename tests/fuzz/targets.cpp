@@ -101,8 +101,8 @@ Target RemoteValues() {
       Root().levelCur = level;
       const int tier = pacing.LevelSpace();
       Require(tier >= 0, "every level has a tier");
-      Require(pacing.EnoughContidionToShowAds(tier, 50, 2) <=
-                  pacing.EnoughContidionToShowAds(tier, 500, 20),
+      Require(pacing.EnoughContidionToShowAds(tier, 50, 2, 50) <=
+                  pacing.EnoughContidionToShowAds(tier, 500, 20, 500),
               "an interstitial that is due stays due");
     }
     fetcher.Destroy();

@@ -54,6 +54,8 @@ fails "play 1-2" \
     "crowded lose L001 FAILED.  error: dragged by way of neighbours \(drag Test left past right\): it ends in a win on W001, where the straight drags end on L001" \
     "twice lose L002 FAILED.  error: the test is shown by dustbin \(props/garbage/tipped_test\) and mama \(items/Test\) at once"
 
+fails "play 5" "window win W005 FAILED.*at the ending, the right arrow covers mama's head"
+
 fails "explore 1" \
     "win \(case L1, picture W001\): \[tap window, drag Test window\]" \
     "no ending can be reached after \[drag Test backpack\]"

@@ -1,6 +1,7 @@
 #include "game/core/object_pooling.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/log.h"
 #include "engine/content/fields.h"
@@ -126,9 +127,14 @@ void ObjectPooling::InvokeLevelSpace() {
 void ObjectPooling::ResetLevelSectionTime() { startLevelTime = Clock::Get().calendar; }
 
 void ObjectPooling::CheckAndShowAdsInterstitialAd(TypeInterstitial type) {
-  levelSectionTime = static_cast<int>(Clock::Get().calendar - startLevelTime);
+  const double now = Clock::Get().calendar;
+  levelSectionTime = static_cast<int>(now - startLevelTime);
   log::Debug("LevelPlayCount = {}", ++levelPlayCount);
-  if (!RemoteConfig->EnoughContidionToShowAds(levelSpace, levelSectionTime, levelPlayCount)) return;
+  const int sinceInterstitial = interstitialShownAt ? static_cast<int>(now - *interstitialShownAt)
+                                                    : std::numeric_limits<int>::max();
+  if (!RemoteConfig->EnoughContidionToShowAds(levelSpace, levelSectionTime, levelPlayCount,
+                                              sinceInterstitial))
+    return;
 
   if (!AdsController->IsInterstitialLoaded()) {
     AdsController->RequestInterAgain();
@@ -137,6 +143,9 @@ void ObjectPooling::CheckAndShowAdsInterstitialAd(TypeInterstitial type) {
   log::Debug("InterstitialAd Loaded");
   AdsController->ShowInterstitial(type);
   levelSectionTime = levelPlayCount = 0;
+  // Else the same long level would call for another one at its next check.
+  startLevelTime = now;
+  interstitialShownAt = now;
 }
 
 }  // namespace tarnwick

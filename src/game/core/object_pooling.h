@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,9 @@ class ObjectPooling : public Component {
 
   std::vector<IDBG> listBGLevel;
   bool showDebugLog = false;
+  /// The pacing timer runs from the later of the level's start and the last interstitial.
   double startLevelTime = 0;
+  std::optional<double> interstitialShownAt;
 };
 
 inline ObjectPooling& Root() { return *ObjectPooling::THIS; }

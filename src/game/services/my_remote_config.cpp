@@ -126,8 +126,12 @@ int MyRemoteConfig::LevelSpace() const {
   return std::max(0, static_cast<int>(tiersBegun) - 1);
 }
 
-bool MyRemoteConfig::EnoughContidionToShowAds(int tier, int levelSectionTime, int playCount) const {
+bool MyRemoteConfig::EnoughContidionToShowAds(int tier, int levelSectionTime, int playCount,
+                                              int sinceInterstitial) const {
   if (settingLevelList.empty() || Root().levelCur < settingLevelList.front()) return false;
+  // Quick plays alone must not bring two interstitials closer than the tier's seconds.
+  if (!settingTimeNormalList.empty() && !Reaches(sinceInterstitial, settingTimeNormalList, tier))
+    return false;
   return Reaches(playCount, settingPlayList, tier) ||
          Reaches(levelSectionTime, settingTimeNormalList, tier);
 }

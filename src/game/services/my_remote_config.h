@@ -16,8 +16,9 @@ class MyRemoteConfig : public Component {
   /// The pacing tier of the current level.
   int LevelSpace() const;
   /// Whether an interstitial is due, after a level of that many seconds and that many plays
-  /// since the last one.
-  bool EnoughContidionToShowAds(int tier, int levelSectionTime, int playCount) const;
+  /// since the last one. Never sooner than the tier's seconds after the last one.
+  bool EnoughContidionToShowAds(int tier, int levelSectionTime, int playCount,
+                                int sinceInterstitial) const;
 
   /// "3, 15,35" gives 3, 15 and 35. Nothing if any piece is not an integer.
   static std::optional<std::vector<int>> ParseStringToList(std::string text);

@@ -76,8 +76,12 @@ class PacingTest : public GameTest {
     Root().levelCur = level;
     Root().InvokeLevelSpace();
     Root().ResetLevelSectionTime();
+    return Interrupts(TypeInterstitial::GameLose, seconds);
+  }
+  /// Whether an interstitial comes that many seconds later in the same level.
+  bool Interrupts(TypeInterstitial type, double seconds) {
     Clock::Get().calendar += seconds;
-    Root().CheckAndShowAdsInterstitialAd(TypeInterstitial::GameLose);
+    Root().CheckAndShowAdsInterstitialAd(type);
     pilot.Pass(0.5);
     if (!HouseAds::Get().CoversScreen()) return false;
     pilot.Pass(6);
@@ -96,8 +100,19 @@ TEST_F(PacingTest, AnInterstitialFollowsALongLevelOrEnoughPlaysButNeverTheFirstL
   EXPECT_FALSE(Interrupts(5, 44.5));
   EXPECT_FALSE(Interrupts(5, 1));
   EXPECT_TRUE(Interrupts(5, 1));
-  EXPECT_FALSE(Interrupts(20, 1));
+  EXPECT_FALSE(Interrupts(20, 40));
   EXPECT_TRUE(Interrupts(20, 1));
+}
+
+TEST_F(PacingTest, TwoInterstitialsAreNeverCloserThanTheTiersSeconds) {
+  session.platform.device.isInternetReachable = [] { return true; };
+  pilot.WaitForLoad();
+  pilot.Pass(3);
+  EXPECT_TRUE(Interrupts(5, 70)) << "a long level";
+  EXPECT_FALSE(Interrupts(TypeInterstitial::Home, 2)) << "on the way to the level list";
+  EXPECT_FALSE(Interrupts(5, 2));
+  EXPECT_FALSE(Interrupts(5, 2)) << "enough plays, but too soon after the last one";
+  EXPECT_TRUE(Interrupts(5, 35)) << "the plays still count once the tier's seconds have passed";
 }
 
 TEST_F(PacingTest, PlaysKeepCountingWhileNoInterstitialIsLoaded) {

@@ -1,5 +1,7 @@
 #include "game/services/my_remote_config.h"
 
+#include <limits>
+
 #include "game/core/object_pooling.h"
 #include "game/services/analytics_log_event.h"
 #include "support/game_test.h"
@@ -24,8 +26,10 @@ class MyRemoteConfigTest : public GameTest {
     Root().levelCur = levelIndex;
     return ObjectPooling::RemoteConfig->LevelSpace();
   }
-  static bool IsDue(int levelIndex, int seconds, int plays) {
-    return ObjectPooling::RemoteConfig->EnoughContidionToShowAds(Tier(levelIndex), seconds, plays);
+  static bool IsDue(int levelIndex, int seconds, int plays,
+                    int sinceInterstitial = std::numeric_limits<int>::max()) {
+    return ObjectPooling::RemoteConfig->EnoughContidionToShowAds(Tier(levelIndex), seconds, plays,
+                                                                 sinceInterstitial);
   }
 
   CannedRemoteConfig& service = dynamic_cast<CannedRemoteConfig&>(RemoteConfig::Get());
@@ -50,6 +54,8 @@ TEST_F(MyRemoteConfigTest, TheDefaultsOutlastAFailedFetch) {
   EXPECT_TRUE(IsDue(3, 45, 1));
   EXPECT_TRUE(IsDue(3, 0, 3));
   EXPECT_TRUE(IsDue(15, 0, 2));
+  EXPECT_FALSE(IsDue(3, 0, 3, 44)) << "too soon after the last one";
+  EXPECT_TRUE(IsDue(3, 0, 3, 45));
 }
 
 TEST_F(MyRemoteConfigTest, ATierPastTheEndOfAListReadsItsLastEntry) {
