@@ -55,6 +55,7 @@ void AnimatorState::Declare(Fields& f) {
 Asset<AnimatorController> AnimatorController::Load(const std::string& address) {
   const Yaml document = Assets::Get().Document("animators/" + address);
   auto controller = std::make_shared<AnimatorController>();
+  controller->address = address;
   for (const auto& [name, description] : document.Entries()) {
     auto state = Parse<AnimatorState>(description);
     state.name = name.Text();

@@ -67,6 +67,8 @@ struct AnimatorController {
   const AnimatorState* Find(std::string_view parameter, int value) const;
 
   std::vector<AnimatorState> states;
+  /// As it was loaded, "props/drum".
+  std::string address;
 };
 
 }  // namespace tarnwick
