@@ -25,12 +25,7 @@ Asset<AnimatorController> AnimatorOf(const std::string& name) {
   return Assets::Get().Load<AnimatorController>(animator->Text());
 }
 
-bool CanAskFor(const AnimatorController& controller, const std::string& state) {
-  const AnimatorState* found = controller.Find(state);
-  return found && !found->when.empty();
-}
-
-/// Each value of `Action` that content named, but for the one before any, with where.
+/// The values of `Action` that content named, with where each was first written.
 template <class Action>
 const std::map<int, std::string>& Named(const EnumsRead& read) {
   static const std::map<int, std::string> none;
@@ -46,7 +41,7 @@ void ExpectShown(const EnumsRead& read, std::string_view who, const std::string&
     const auto action = static_cast<Action>(value);
     if (action == Action{}) continue;
     const auto state = shown(action);
-    if (!state || CanAskFor(*controller, *state)) continue;
+    if (!state || controller->CanAskFor(*state)) continue;
     log::Error("{}: {} action {} shows nothing: animators/{} has no state {} with a when", where,
                who, NameOf(action), controller->address, *state);
   }
@@ -86,8 +81,8 @@ void WarnUnreached(const NamesUsed& used) {
       if (state == controller->states.front().name || asked->second.contains(state) ||
           IsNext(*controller, state))
         continue;
-      log::Warning("{}: no state, row or registered name leads to the state {}", key.Where(),
-                   state);
+      log::Warning("{}: nothing leads to the state {}: no state of the code, row or next names it",
+                   key.Where(), state);
     }
   }
   // A class that content does not use is listed by `check --unused` instead.

@@ -36,7 +36,7 @@ fails check \
     "halved.svg:14: the file ends inside <path" \
     "cut.ogg: cut short at byte 4000" \
     "garbled.ogg: cannot be decoded: Unrecognized audio format" \
-    "drum.yaml:3: no state, row or registered name leads to the state Opened"
+    "drum.yaml:3: nothing leads to the state Opened"
 
 # The drum's animator calls its open state Opened, which its code does not know.
 for level in 19 56; do

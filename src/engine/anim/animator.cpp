@@ -153,8 +153,7 @@ void Animator::AskFor(std::string_view state) {
 
 bool Animator::CanAskFor(std::string_view state) const {
   LeadsTo(state);
-  const AnimatorState* found = controller_->Find(state);
-  return found && !found->when.empty();
+  return controller_->CanAskFor(state);
 }
 
 void Animator::Expect(std::string_view state) const {

@@ -78,6 +78,11 @@ const AnimatorState* AnimatorController::Find(std::string_view name) const {
   return found == states.end() ? nullptr : &*found;
 }
 
+bool AnimatorController::CanAskFor(std::string_view name) const {
+  const AnimatorState* found = Find(name);
+  return found && !found->when.empty();
+}
+
 const AnimatorState* AnimatorController::Find(std::string_view parameter, int value) const {
   for (const AnimatorState& state : states) {
     for (const auto& [name, wanted] : state.when) {
