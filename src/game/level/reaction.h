@@ -207,9 +207,8 @@ class WithState : public Base {
     for (const auto& row : touches) named.insert(named.end(), {row.from, row.to});
     for (const auto& [from, to] : emptied) named.insert(named.end(), {from, to});
     for (const auto& row : listPos) named.push_back(row.statusObject);
-    std::ranges::sort(named);
-    const auto repeated = std::ranges::unique(named);
-    named.erase(repeated.begin(), repeated.end());
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
     for (const State state : named) ExpectShown(state);
   }
 
