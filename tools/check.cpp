@@ -171,12 +171,14 @@ Report CheckEverything(const Setup& setup, bool listUnused) {
   return Collect([&](Report& report) {
     const Session session(setup.engine);
     FilesUsed files;
+    NamesUsed names;
     CheckObjects();
     CheckEachLevel(setup, report);
     CheckPuppets();
     ForEachFile("text/ui", ".yaml", CheckTexts);
     CheckSounds();
     CheckIcons();
+    Attempt([&] { WarnUnreached(names); });
     if (listUnused) ListUnused(std::set(files.paths), report);
     ForEachFile("art", ".svg", CheckDrawing);
     CheckMedia(setup.jobs);

@@ -10,7 +10,15 @@
 
 namespace tarnwick {
 
+struct EnumsRead;
+struct NamesUsed;
+
 void CheckLevel(int level);
+/// The girl's and the searcher's actions that a level names must each show a picture.
+void CheckCharacterActions(const EnumsRead& read);
+/// Warns of animator states that nothing leads to, and of the registered methods of classes that
+/// content uses that nothing names.
+void WarnUnreached(const NamesUsed& used);
 /// Reads every sound and picture whole, on `threads` threads.
 void CheckMedia(int threads);
 /// The line, counted from 1, on which `at` stands in `text`.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/log.h"
+#include "engine/content/files_used.h"
 #include "engine/content/loader.h"
 #include "engine/content/texts.h"
 #include "engine/scene/collider.h"
@@ -120,12 +121,14 @@ void CheckPlaybook(const Playbook& book, Object& level) {
 void CheckLevel(int level) {
   const std::string name = LevelName(level);
   const Yaml document = Assets::Get().Document("levels/" + name);
+  const EnumsRead read;
   Object& root = Build(document, name);
   const Level* script = root.Get<Level>();
   if (!script) document.Fail("expected a Level");
   if (script->idLevel != IDLEVEL{level}) script->Complain("expected the idLevel " + name);
   CheckPictureIds(*script, level);
   for (const CaseStep& walk : script->listCase) CheckVerdict(*script, walk);
+  CheckCharacterActions(read);
   root.ForEachInTree(CheckTargetSize);
   CheckPlaybook(Playbook::Of(level), root);
 }

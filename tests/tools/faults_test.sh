@@ -39,7 +39,13 @@ fails check \
     "LV004.yaml:1: expected a Level" \
     "halved.svg:14: the file ends inside <path" \
     "cut.ogg: cut short at byte 4000" \
-    "garbled.ogg: cannot be decoded: Unrecognized audio format"
+    "garbled.ogg: cannot be decoded: Unrecognized audio format" \
+    "drum.yaml:3: nothing leads to the state Opened"
+
+# The drum's animator calls its open state Opened, which its code does not know.
+for level in 19 56; do
+    fails "check $level" "'drum' \(Drum\): state Open shows nothing: it has no row in looks"
+done
 
 fails "play 1-2" \
     "LV001 sound win W001 ok" \

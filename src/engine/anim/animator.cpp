@@ -7,6 +7,7 @@
 #include "engine/anim/controller.h"
 #include "engine/anim/puppet.h"
 #include "engine/content/fields.h"
+#include "engine/content/files_used.h"
 #include "engine/content/registry.h"
 #include "engine/core/clock.h"
 #include "engine/draw/sprite.h"
@@ -151,13 +152,17 @@ void Animator::AskFor(std::string_view state) {
 }
 
 bool Animator::CanAskFor(std::string_view state) const {
-  const AnimatorState* found = controller_->Find(state);
-  return found && !found->when.empty();
+  LeadsTo(state);
+  return controller_->CanAskFor(state);
 }
 
 void Animator::Expect(std::string_view state) const {
   if (!controller_->Find(state)) return Complain(fmt::format("no state {}", state));
   if (!CanAskFor(state)) Complain(fmt::format("state {} needs a when", state));
+}
+
+void Animator::LeadsTo(std::string_view state) const {
+  if (auto* used = NamesUsed::Find()) used->states[controller_->address].emplace(state);
 }
 
 std::string_view Animator::State() const {

@@ -39,6 +39,8 @@ class Animator : public Component, public Listed<Animator> {
   bool CanAskFor(std::string_view state) const;
   /// Complains unless it can.
   void Expect(std::string_view state) const;
+  /// For the check: something may ask for the state of that name.
+  void LeadsTo(std::string_view state) const;
 
   /// Takes on a state's looks at once without calling its class or its events.
   void Preview(const AnimatorState& state);

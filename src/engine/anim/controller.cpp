@@ -55,6 +55,7 @@ void AnimatorState::Declare(Fields& f) {
 Asset<AnimatorController> AnimatorController::Load(const std::string& address) {
   const Yaml document = Assets::Get().Document("animators/" + address);
   auto controller = std::make_shared<AnimatorController>();
+  controller->address = address;
   for (const auto& [name, description] : document.Entries()) {
     auto state = Parse<AnimatorState>(description);
     state.name = name.Text();
@@ -75,6 +76,11 @@ Asset<AnimatorController> AnimatorController::Load(const std::string& address) {
 const AnimatorState* AnimatorController::Find(std::string_view name) const {
   const auto found = std::ranges::find(states, name, &AnimatorState::name);
   return found == states.end() ? nullptr : &*found;
+}
+
+bool AnimatorController::CanAskFor(std::string_view name) const {
+  const AnimatorState* found = Find(name);
+  return found && !found->when.empty();
 }
 
 const AnimatorState* AnimatorController::Find(std::string_view parameter, int value) const {

@@ -64,9 +64,13 @@ struct AnimatorController {
   static Asset<AnimatorController> Load(const std::string& address);
 
   const AnimatorState* Find(std::string_view name) const;
+  /// Whether there is a state of that name with a `when`, so that the game can ask for it.
+  bool CanAskFor(std::string_view name) const;
   const AnimatorState* Find(std::string_view parameter, int value) const;
 
   std::vector<AnimatorState> states;
+  /// As it was loaded, "props/drum".
+  std::string address;
 };
 
 }  // namespace tarnwick

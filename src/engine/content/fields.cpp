@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "base/log.h"
+#include "engine/content/files_used.h"
 #include "engine/content/registry.h"
 
 namespace tarnwick {
@@ -99,7 +100,10 @@ void Fields::Read(const Yaml& from, Ref<Object>& value) const {
 }
 
 int Fields::ReadEnum(const Yaml& from, const EnumNames& names) {
-  if (const auto value = names.Find(from.Text())) return *value;
+  if (const auto value = names.Find(from.Text())) {
+    if (auto* read = EnumsRead::Find()) read->values[names.type].try_emplace(*value, from.Where());
+    return *value;
+  }
   constexpr size_t kShortList = 30;
   if (names.values.size() > kShortList)
     FailExpecting(from, fmt::format("a value of {}", names.type));

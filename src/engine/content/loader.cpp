@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/content/fields.h"
+#include "engine/content/files_used.h"
 #include "engine/content/registry.h"
 #include "engine/scene/world.h"
 
@@ -96,6 +97,7 @@ class Builder {
       if (IsTakenAway(entry)) continue;
       auto component = registry::Make(entry.key.Text());
       if (!component) entry.key.Fail(fmt::format("unknown class '{}'", entry.key.Text()));
+      if (auto* used = NamesUsed::Find()) used->classes.emplace(entry.key.Text());
       components_.push_back(&object.Attach(std::move(component), source));
     }
     f.Finish();

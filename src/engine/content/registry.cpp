@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/content/fields.h"
+#include "engine/content/files_used.h"
 
 namespace tarnwick {
 namespace {
@@ -55,7 +56,16 @@ std::string ClassName(const std::type_info& type) {
   return name.substr(name.rfind(':') + 1);
 }
 
+std::vector<std::string_view> registry::MethodsOf(const Component& component) {
+  std::vector<std::string_view> names;
+  for (const auto& [name, entry] : Methods()) {
+    if (entry.fits(component)) names.push_back(name);
+  }
+  return names;
+}
+
 Handler Handler::Find(Object& object, std::string_view name) {
+  if (auto* used = NamesUsed::Find()) used->methods.emplace(name);
   Handler handler;
   for (auto [it, end] = Methods().equal_range(name); it != end; ++it) {
     const registry::Method& row = it->second;

@@ -77,6 +77,8 @@ std::unique_ptr<Component> Make(std::string_view name);
 /// What a class with a static `Prefetch(const Yaml&)` reads ahead. Safe on any thread.
 void Prefetch(std::string_view name, const Yaml& fields);
 std::vector<std::string_view> ClassNames();
+/// The names of the registered methods that `component` has.
+std::vector<std::string_view> MethodsOf(const Component& component);
 
 }  // namespace registry
 

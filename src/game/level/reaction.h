@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,12 @@ class WithState : public Base {
 
   void Check() override {
     Base::Check();
-    if (!looks.empty() && !this->anim) return this->Complain("it needs an Animator");
-    for (const Look& look : looks) this->anim->Expect(look.shown);
+    for (const Look& look : looks) {
+      if (look.shown == kUnchanged) continue;
+      if (!this->anim) return this->Complain("it needs an Animator");
+      this->anim->Expect(look.shown);
+    }
+    ExpectNamedStatesShown();
     if (!this->IsInLevel()) return;
     for (const auto& row : listPos) this->level().ExpectStep(*this, row.idPos);
   }
@@ -64,13 +69,21 @@ class WithState : public Base {
     }
   }
 
-  /// Shows `statusCur`: the animator state that its row in `looks` names, or else the one of its
-  /// own name. A state with neither writes nothing.
+  /// Shows `statusCur` (see `Shown`). One that has neither a row nor an animator state of its
+  /// name is a fault, of which the animator complains, but for the state before any (`State{}`):
+  /// the animator's first state shows that.
   virtual void ChangeAnim() {
-    if (const Look* look = FirstWith(looks, &Look::state, statusCur)) {
-      return this->anim->AskFor(look->shown);
-    }
-    if (this->anim && this->anim->CanAskFor(StateName())) this->anim->AskFor(StateName());
+    const std::string shown = Shown(statusCur);
+    if (!this->anim || shown == kUnchanged) return;
+    if (statusCur == State{} && !this->anim->CanAskFor(shown)) return;
+    this->anim->AskFor(shown);
+  }
+
+  /// The animator state that shows `state`: the one that its row in `looks` names, or else the
+  /// one of its own name.
+  std::string Shown(State state) const {
+    const Look* look = FirstWith(looks, &Look::state, state);
+    return look ? std::string(look->shown) : NameOf(state);
   }
 
   void Become(State state) {
@@ -89,6 +102,9 @@ class WithState : public Base {
     /// The animator state that shows it; its `when` says what to write.
     std::string_view shown;
   };
+  /// Shown by a `looks` row whose state leaves the picture as it was, because something else
+  /// shows it, such as the girl sitting on the sofa.
+  static constexpr std::string_view kUnchanged = "";
   template <class Cause>
   struct Change {
     State from;
@@ -148,6 +164,16 @@ class WithState : public Base {
     return this->Animate().Move({target, 0}, seconds);
   }
 
+  /// For `Check`: unless it is the state before any, `state` must show a picture.
+  void ExpectShown(State state) const {
+    if (!this->anim || state == State{} || FirstWith(looks, &Look::state, state)) return;
+    if (!this->anim->CanAskFor(NameOf(state))) {
+      this->Complain("state " + NameOf(state) +
+                     " shows nothing: it has no row in looks, and the animator no state of its "
+                     "name with a when");
+    }
+  }
+
   /// For `Check`: the level must give it a waypoint to snap to, or to walk from, in that state.
   void ExpectPos(State state) const { ExpectRow(state); }
   void ExpectWalk(State state) const {
@@ -169,6 +195,23 @@ class WithState : public Base {
   bool showStatusOnStart = true;
 
  private:
+  /// The states that a table or content names are reached, so each must show a picture. Code
+  /// may reach others: `ChangeAnim` complains of those when they come.
+  void ExpectNamedStatesShown() const {
+    if (!this->anim) return;
+    for (size_t i = 0; i < NamesOf(statusCur).values.size(); ++i)
+      this->anim->LeadsTo(Shown(static_cast<State>(i)));
+    std::vector<State> named = {statusCur};
+    for (const Tap& row : taps) named.insert(named.end(), {row.from, row.to});
+    for (const auto& row : drops) named.insert(named.end(), {row.from, row.to});
+    for (const auto& row : touches) named.insert(named.end(), {row.from, row.to});
+    for (const auto& [from, to] : emptied) named.insert(named.end(), {from, to});
+    for (const auto& row : listPos) named.push_back(row.statusObject);
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    for (const State state : named) ExpectShown(state);
+  }
+
   const Step* ExpectRow(State state) const {
     if (!this->IsInLevel()) return nullptr;
     const auto* row = FirstWith(listPos, &PosAction<State>::statusObject, state);
@@ -194,6 +237,8 @@ class WithTable : public Base {
     for (const Row& row : list_StatusWithCases) {
       this->ExpectCase(row.drop.iDListStep);
       this->ExpectIcon(row.enumObject);
+      this->ExpectShown(row.statusObj);
+      this->ExpectShown(row.statusChange);
     }
   }
 

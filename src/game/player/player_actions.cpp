@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/anim/controller.h"
 #include "game/player/shine.h"
 
 namespace tarnwick {
@@ -8,7 +9,8 @@ using namespace steps;
 using enum EnumActionPlayer;
 
 /// She shows an action in the animator state of its name, or of `shown`, and then goes to the stand
-/// spot, unless she stays. An action with no such state shows nothing and leaves her where she is.
+/// spot, unless she stays. An action whose `shown` is `kNothing` leaves her picture and her place
+/// as they were.
 struct ActionRow {
   EnumActionPlayer action;
   /// A list of steps is written `&Shine::Do<...>`: the compiler cannot make the shared constant
@@ -19,12 +21,14 @@ struct ActionRow {
 };
 
 constexpr bool kStays = true;
+/// No picture of its own: its step shows her, or something else does, or she keeps the one she had.
+constexpr std::string_view kNothing = "-";
 
 /// In the order of `EnumActionPlayer`.
 constexpr ActionRow kActions[] = {
-    {None},
+    {None, nullptr, kNothing},
     {MoveToHide, ThenWait, "HideTest"},
-    {Lose, &Shine::LoseGame},
+    {Lose, &Shine::LoseGame, kNothing},
     {Win, ThenWin, "", kStays},
     {TakeBathtup},
     {IdleNearBathtup},
@@ -51,12 +55,12 @@ constexpr ActionRow kActions[] = {
     {Take_BranchTree},
     {Run, nullptr, "", kStays},
     {BurnTest},
-    {Eat_Chicken},
+    {Eat_Chicken, nullptr, kNothing},
     {MoveToHideNotReturnLose, &Shine::DelayToWait_NotReturn_Lose, "HideTest"},
     {BBQChicken},
     {PelletsTest},
     {GiveToy},
-    {Trumpet},
+    {Trumpet, nullptr, kNothing},
     {MoveToHideAndRun, &Shine::DelayToWait_NotReturn_Lose, "HideTest"},
     {PlayTrumpet},
     {SootheBaby},
@@ -95,7 +99,7 @@ constexpr ActionRow kActions[] = {
     {TipToedBeeHive},
     {TipToedBeeHiveWithPPEFace},
     {RunWithBee},
-    {IdleFindTestWithPPEFace},
+    {IdleFindTestWithPPEFace, nullptr, kNothing},
     {ReadMagazine},
     {ReadMagazineWithFriend},
     {ReadMagazineSurprise},
@@ -111,7 +115,8 @@ constexpr ActionRow kActions[] = {
     {FindPosHide_WithMask},
     {Wait_WithMask},
     {MoveToHide_WithMask, Then<Wait_WithMask>, "HideTest"},
-    {Carry_TopDornik, &Shine::Do<ThenWait, &Shine::Vanish>},
+    // Dornik's animator shows him carrying her off.
+    {Carry_TopDornik, &Shine::Do<ThenWait, &Shine::Vanish>, kNothing},
     {Sit_TouchBirdNest},
     {Sit_TouchBirdNestSurprise},
     {Stand_TouchTheKite},
@@ -170,11 +175,24 @@ static_assert(IsInOrder() && std::end(kActions)[-1].action == FixWaterPipeHideTe
 
 }  // namespace
 
+std::optional<std::string> PlayerController::Shown(EnumActionPlayer action) {
+  const ActionRow& row = kActions[static_cast<int>(action)];
+  if (row.shown == kNothing) return std::nullopt;
+  return row.shown.empty() ? NameOf(action) : std::string(row.shown);
+}
+
+/// The actions that content names are checked with the level; those that only code asks for,
+/// as they are asked for.
 void PlayerController::Check() {
   BaseCharacter::Check();
   for (const ActionRow& row : kActions) {
-    if (!row.shown.empty()) anim->Expect(row.shown);
+    if (!row.shown.empty() && row.shown != kNothing) anim->Expect(row.shown);
+    if (const auto shown = Shown(row.action)) anim->LeadsTo(*shown);
   }
+  // Her own steps ask for these (player_hiding.cpp).
+  anim->Expect("IdleNotTest");
+  for (const AnimatorState& state : anim->controller().states)
+    anim->LeadsTo(state.name + "_WithTest");
 }
 
 void PlayerController::ChangeAnim(EnumActionPlayer action, Object* stand, Object* hide) {
@@ -185,10 +203,9 @@ void PlayerController::ChangeAnim(EnumActionPlayer action, Object* stand, Object
   if (action == MoveToHide && preAction == Nude_FindPosHide) {
     ChangeAnim(Nude_HideTestDown, stand, hide);  // She has changed into her tracksuit.
   } else {
-    const std::string shown = row.shown.empty() ? NameOf(action) : std::string(row.shown);
-    const bool shows = !row.shown.empty() || anim->CanAskFor(shown);
-    if (shows) anim->AskFor(shown);
-    if (shows && !row.stays) SetPosParent(stand);
+    const auto shown = Shown(action);
+    if (shown) anim->AskFor(*shown);  // which complains if her animator has no such state
+    if (shown && !row.stays) SetPosParent(stand);
     if (row.then) (static_cast<Shine*>(this)->*row.then)();
   }
   preAction = action;

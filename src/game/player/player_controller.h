@@ -10,6 +10,8 @@ class PlayerController : public BaseCharacter {
  public:
   PlayerController() { forgets = Forgets::WhenTheItemLeaves; }
   void Check() override;
+  /// The animator state that shows `action`, or none for one that shows nothing of its own.
+  static std::optional<std::string> Shown(EnumActionPlayer action);
 
   /// Performs `action` at the spot `stand`, turned toward `hide`. Without spots, where she is.
   void ChangeAnim(EnumActionPlayer action, Object* stand = nullptr, Object* hide = nullptr);

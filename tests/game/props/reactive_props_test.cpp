@@ -48,6 +48,8 @@ TEST_F(RoomTest, AStateWhoseAnimatorStateIsMissingIsReported) {
   for (const char* state : {"Whole", "Strips", "Eaten"}) {
     EXPECT_TRUE(logged.Error(std::string("'it' (Animator): no state ") + state));
   }
+  // A touch row leads to it, and neither a looks row nor the animator shows it.
+  EXPECT_TRUE(logged.Error("'it' (Aquarium): state Searched shows nothing"));
   Play("drop Test it; it is HasTest; it looks Clear");
   EXPECT_TRUE(logged.Error("no state Whole"));
 }

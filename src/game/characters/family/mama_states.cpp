@@ -16,8 +16,16 @@ constexpr auto NotFound = &Mama::DelayWinGame;
 
 }  // namespace
 
-// Her actions show the animator states of their names; this one walks like MoveFront.
-Mama::Mama() { looks = {{EnumAction::MoveFrontAndLose, "MoveFront"}}; }
+// Her actions show the animator states of their names. This one walks like MoveFront, and the
+// others that have rows only change her state: the characters they name show what happens.
+Mama::Mama() {
+  using enum EnumAction;
+  looks = {{MoveFrontAndLose, "MoveFront"},
+           {Friend_0_RunAttack, kUnchanged},
+           {WalkStomachache, kUnchanged},
+           {InWC_Fun, kUnchanged},
+           {RunWithVali, kUnchanged}};
+}
 
 // What she does on entering each state of her animator.
 REGISTER(

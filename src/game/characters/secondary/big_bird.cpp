@@ -8,6 +8,10 @@ NAMED_ENUM(BigBirdState, None, Idle, Fly_Attack);
 class BigBird : public Character<BigBirdState> {
   using enum BigBirdState;
 
+ public:
+  /// It flaps all the while: the swoop is a move.
+  BigBird() { looks = {{Idle, kUnchanged}, {Fly_Attack, kUnchanged}}; }
+
  private:
   void Check() override {
     Super::Check();

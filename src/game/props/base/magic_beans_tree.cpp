@@ -10,7 +10,8 @@ class MagicBeansTree : public ReactiveProp<MagicBeansTreeState> {
 
  public:
   MagicBeansTree() {
-    looks = {{OnGround, "Sprout"}, {Grow, "Growing"}};
+    // The test at its foot is hidden under the soil.
+    looks = {{OnGround, "Sprout"}, {Grow, "Growing"}, {HasTest, kUnchanged}};
     forgets = Forgets::WhenTheItemLeaves;
   }
 

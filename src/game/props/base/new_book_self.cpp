@@ -9,7 +9,8 @@ struct NewBookSelf : OpenPlace<NewBookSelfState> {
   using enum NewBookSelfState;
 
   NewBookSelf() : OpenPlace(EventID::FanWithBadSock, IdleWithBadSock) {
-    looks = {{Idle, "Fresh"}, {IdleWithBadSock, "Reeking"}};
+    // Its child shows the test on a shelf.
+    looks = {{Idle, "Fresh"}, {IdleHasTest, kUnchanged}, {IdleWithBadSock, "Reeking"}};
   }
 };
 

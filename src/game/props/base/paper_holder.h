@@ -13,7 +13,7 @@ class PaperHolder : public WithState<PaperHolderState> {
  public:
   PaperHolder() {
     showStatusOnStart = false;
-    looks = {{Clean, "Empty"}};
+    looks = {{Idle, kUnchanged}, {Clean, "Empty"}};  // full, the animator's first state
   }
 
  private:

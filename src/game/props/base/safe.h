@@ -13,7 +13,7 @@ class Safe : public ReactiveProp<SafeState> {
  public:
   Safe() {
     showStatusOnStart = false;
-    looks = {{Close, "Shut"}};
+    looks = {{Close, "Shut"}, {CloseWhenWadrobeFullLock, "Shut"}};
   }
 
   /// The wardrobe has its third lock, and will make a decoy.

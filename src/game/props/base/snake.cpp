@@ -8,6 +8,10 @@ NAMED_ENUM(SnakeState, None, Idle);
 class Snake : public ReactiveProp<SnakeState> {
   using enum SnakeState;
 
+ public:
+  Snake() { looks = {{Idle, kUnchanged}}; }  // It only sways, in the animator's one state.
+
+ private:
   void Check() override {
     Super::Check();
     ExpectIcon(EnumObject::Snake);

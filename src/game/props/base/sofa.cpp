@@ -12,7 +12,11 @@ class Sofa : public ReactiveProp<SofaState> {
 
  public:
   Sofa() {
-    looks = {{IdleHasTest, "HasTest"}};
+    // The girl's animator shows her on it.
+    looks = {{IdleHasTest, "HasTest"},
+             {IdleHasShine, kUnchanged},
+             {IdleHasShineDrinkMilkTea, kUnchanged},
+             {IdleHasShineAsleep, kUnchanged}};
     drops = {{Idle, EnumObject::Test, IdleHasTest},
              {Idle, EnumObject::MilkTea, IdleHasShine},
              {IdleHasShine, EnumObject::Test, IdleHasShineDrinkMilkTea}};

@@ -11,7 +11,8 @@ class Table : public ReactiveProp<TableState> {
   using enum TableState;
 
  public:
-  Table() { looks = {{Idle, "Clear"}, {HasChilPlayPoker, "Cards"}}; }
+  /// Its child shows the test under it.
+  Table() { looks = {{Idle, "Clear"}, {HasChilPlayPoker, "Cards"}, {HasTest, kUnchanged}}; }
 
  private:
   void Declare(Fields& f) override {

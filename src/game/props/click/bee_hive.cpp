@@ -8,6 +8,10 @@ NAMED_ENUM(BeeHiveState, None, Idle);
 class BeeHive : public ReactiveProp<BeeHiveState, ObjectToClick> {
   using enum BeeHiveState;
 
+ public:
+  BeeHive() { looks = {{Idle, kUnchanged}}; }  // It only swings, in the animator's one state.
+
+ private:
   void ClickAction() override {
     canPickup = true;
     Girl().PlayListAction(listAction);

@@ -16,6 +16,7 @@ class ChilLocker : public ReactiveProp<ChilLockerState, ObjectToClick> {
              {CloseHasTest, "ShutOnTest"},
              {CloseHasCockroachTest, "ShutOnTest"},
              {OpenHasTest, "Open"},
+             {OpenHasCockroach, kUnchanged},  // it stays open, and its child shows the cockroach
              {OpenHasCockroachTest, "Open"}};
   }
 

@@ -11,7 +11,8 @@ class Garbage : public ReactiveProp<GarbageState, ObjectToClick> {
  public:
   Garbage() {
     showStatusOnStart = false;
-    looks = {{Drop, "Tipped"}, {DropWithTest, "WithTest"}};
+    // Upright, the animator's first state, until it is tipped.
+    looks = {{Idle, kUnchanged}, {Drop, "Tipped"}, {DropWithTest, "WithTest"}};
     touches = {{DropWithTest, EnumAction::FindSit, Drop}};
     forgets = Forgets::Never;
   }

@@ -11,7 +11,11 @@ class Hanger : public ReactiveProp<HangerState, ObjectToClick> {
 
  public:
   Hanger() {
-    looks = {{IdleWithCoat, "Coat"}, {IdleEmpty, "Empty"}, {IdleTaken, "Handbag"}};
+    // The test goes out of sight among what hangs on it.
+    looks = {{IdleWithCoat, "Coat"},
+             {IdleEmpty, "Empty"},
+             {IdleHasTest, kUnchanged},
+             {IdleTaken, "Handbag"}};
     drops = {{Idle, EnumObject::Test, IdleHasTest}};
   }
 

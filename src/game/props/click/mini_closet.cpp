@@ -5,11 +5,8 @@
 namespace tarnwick {
 
 MiniCloset::MiniCloset() {
-  looks = {{Close, "Shut"},
-           {CloseHasDog, "Shut"},
-           {CloseHasTest, "Shut"},
-           {CloseHasTheChain, "Shut"},
-           {Lock, "Locked"}};
+  looks = {{Close, "Shut"},           {CloseHasDog, "Shut"},      {CloseHasTest, "Shut"},
+           {CloseHasTestDog, "Shut"}, {CloseHasTheChain, "Shut"}, {Lock, "Locked"}};
   drops = {{Close, EnumObject::TheChain, CloseHasTheChain},
            {CloseHasTest, EnumObject::TheChain, CloseHasTheChain}};
 }

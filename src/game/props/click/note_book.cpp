@@ -8,6 +8,10 @@ NAMED_ENUM(NoteBookState, None, Idle);
 class NoteBook : public ReactiveProp<NoteBookState, PickObject> {
   using enum NoteBookState;
 
+ public:
+  NoteBook() { looks = {{Idle, kUnchanged}}; }  // Its one picture is the animator's.
+
+ private:
   void ShowTest() override {
     if (tagCur != EnumObject::Test) return;
     PostEvent(EventID::RefereeWalkNormal);
