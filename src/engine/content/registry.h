@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <set>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -58,6 +60,8 @@ namespace registry {
 
 struct Class {
   std::string_view name;
+  /// The source file that registered it, which tells the tools what code it brings.
+  std::string_view file;
   std::unique_ptr<Component> (*make)();
   /// Reads ahead, on any thread, the files that building one from `fields` will want.
   void (*prefetch)(const Yaml& fields) = nullptr;
@@ -68,6 +72,7 @@ struct Method {
   bool (*fits)(const Component&);
   Handler::Method method, update;
   Parameter parameter;
+  std::string_view file;
 };
 
 void Add(const Class& entry);
@@ -77,6 +82,10 @@ std::unique_ptr<Component> Make(std::string_view name);
 /// What a class with a static `Prefetch(const Yaml&)` reads ahead. Safe on any thread.
 void Prefetch(std::string_view name, const Yaml& fields);
 std::vector<std::string_view> ClassNames();
+/// The source files that registered a class or a method of that name.
+std::vector<std::string_view> FilesOf(std::string_view name);
+/// Every source file that registered something.
+std::set<std::string_view> Files();
 
 }  // namespace registry
 
@@ -86,8 +95,8 @@ std::string ClassName(const std::type_info& type);
 namespace registry {
 
 template <class T>
-Class Entry(std::string_view name) {
-  Class entry{name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+Class Entry(std::string_view name, const std::source_location& where) {
+  Class entry{name, where.file_name(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
   if constexpr (requires(const Yaml& fields) { T::Prefetch(fields); })
     entry.prefetch = &T::Prefetch;
   return entry;
@@ -112,21 +121,23 @@ struct Registration {
     Step update = nullptr;
   };
 
-  Registration(std::string_view name, std::initializer_list<Row> rows) {
-    registry::Add(registry::Entry<T>(name));
+  Registration(std::string_view name, std::initializer_list<Row> rows,
+               const std::source_location& where = std::source_location::current()) {
+    registry::Add(registry::Entry<T>(name, where));
     for (const Row& row : rows) {
       registry::Add(registry::Method{
           row.name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
           static_cast<Handler::Method>(row.method), static_cast<Handler::Method>(row.update),
-          row.parameter});
+          row.parameter, where.file_name()});
     }
   }
 };
 
 template <class T>
 struct Aliases {
-  Aliases(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) registry::Add(registry::Entry<T>(name));
+  Aliases(std::initializer_list<std::string_view> names,
+          const std::source_location& where = std::source_location::current()) {
+    for (const std::string_view name : names) registry::Add(registry::Entry<T>(name, where));
   }
 };
 
