@@ -2,10 +2,12 @@
 
 #include <elf.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -92,8 +94,8 @@ std::string Libraries() {
 /// An object file's name below its target's folder, with the source's own path: "src/a/b.cpp".
 std::string SourceOf(const std::string& object) {
   const size_t folder = object.find(".dir/");
-  const std::string below = fs::path(folder == std::string::npos ? object : object.substr(folder + 5))
-                                .lexically_normal();
+  const std::string below =
+      fs::path(folder == std::string::npos ? object : object.substr(folder + 5)).lexically_normal();
   return below.substr(0, below.size() - std::string_view(".o").size());
 }
 
@@ -115,9 +117,35 @@ std::string Rest(std::istringstream& words) {
   return rest;
 }
 
+/// A file's size and time, as "SIZE NANOSECONDS"; empty for one that is not there.
+std::string Facts(const std::string& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {};
+  return fmt::format("{} {}", facts.st_size,
+                     facts.st_mtim.tv_sec * 1'000'000'000 + facts.st_mtim.tv_nsec);
+}
+
 std::string Fingerprint(const std::string& path) {
-  const auto time = fs::last_write_time(path).time_since_epoch().count();
-  return fmt::format("{} {} {}", fs::file_size(path), time, Hash(Contents(path)));
+  return fmt::format("{} {}", Facts(path), Hash(Contents(path)));
+}
+
+/// Whether a file is as a stamp says, looked at once in a run: levels share much of their art.
+bool IsAsItWas(const std::string& path, const std::string& facts, const std::string& hash) {
+  struct Seen {
+    std::string facts;
+    std::optional<std::string> hash;
+  };
+  static std::map<std::string, Seen> seen;
+  auto found = seen.find(path);
+  if (found == seen.end()) found = seen.emplace(path, Seen{Facts(path)}).first;
+  Seen& now = found->second;
+  if (now.facts.empty()) return false;
+  if (now.facts == facts) return true;
+  if (!now.hash) {
+    const auto bytes = ReadFile(path);
+    now.hash = bytes ? Hash(*bytes) : "";
+  }
+  return *now.hash == hash;
 }
 
 }  // namespace
@@ -152,18 +180,18 @@ Code Code::OfThisTool() {
     if (found != bySource.end()) registering[found->second] = file;
   }
   std::set<std::string_view> wanted;
-  for (const Unit& unit : units) wanted.insert(unit.symbols.wanted.begin(), unit.symbols.wanted.end());
+  for (const Unit& unit : units)
+    wanted.insert(unit.symbols.wanted.begin(), unit.symbols.wanted.end());
 
   // A registering file that no other file calls runs only through the classes it registers; all
   // else may run in any level.
   std::string shared = Libraries();
   for (const Unit& unit : units) {
     const auto registered = registering.find(&unit);
-    const bool alone =
-        registered != registering.end() &&
-        std::ranges::none_of(unit.symbols.defined, [&](const std::string& symbol) {
-          return wanted.contains(symbol);
-        });
+    const bool alone = registered != registering.end() &&
+                       std::ranges::none_of(unit.symbols.defined, [&](const std::string& symbol) {
+                         return wanted.contains(symbol);
+                       });
     if (alone) code.alone_[registered->second] = unit.hash;
     shared += fmt::format("{} {}\n", unit.source, alone ? "alone" : unit.hash);
   }
@@ -183,8 +211,10 @@ std::string Code::For(std::string_view name) const {
 std::string StampOf(const Code& code, const FilesUsed& used) {
   std::string stamp = "code " + code.shared() + "\n";
   // A name may be empty, so it comes last, as paths do.
-  for (const std::string& name : used.names) stamp += fmt::format("name {} {}\n", code.For(name), name);
-  for (const std::string& path : used.paths) stamp += fmt::format("file {} {}\n", Fingerprint(path), path);
+  for (const std::string& name : used.names)
+    stamp += fmt::format("name {} {}\n", code.For(name), name);
+  for (const std::string& path : used.paths)
+    stamp += fmt::format("file {} {}\n", Fingerprint(path), path);
   for (const std::string& path : used.absent) stamp += "absent " + path + "\n";
   return stamp;
 }
@@ -202,13 +232,7 @@ bool IsStillTrue(const Code& code, const std::string& stamp) {
       if (code.For(Rest(words)) != a) return false;
     } else if (kind == "file") {
       words >> a >> b >> c;
-      const std::string path = Rest(words);
-      std::error_code missing;
-      if (!fs::is_regular_file(path, missing) || a != std::to_string(fs::file_size(path)))
-        return false;
-      if (b == std::to_string(fs::last_write_time(path).time_since_epoch().count())) continue;
-      const auto bytes = ReadFile(path);
-      if (!bytes || Hash(*bytes) != c) return false;
+      if (!IsAsItWas(Rest(words), a + " " + b, c)) return false;
     } else if (kind == "absent") {
       std::error_code missing;
       if (fs::exists(Rest(words), missing) || missing) return false;

@@ -8,8 +8,8 @@
 namespace tarnwick {
 
 /// While it lives, notes every file that `Assets` finds, every place where it looked for one in
-/// vain, and every name of a class or method that was asked of the registry, found or not. For tools: not
-/// safe with worker threads.
+/// vain, and every name of a class or method that was asked of the registry, found or not. For
+/// tools: not safe with worker threads.
 struct FilesUsed : Service<FilesUsed> {
   std::set<std::string> paths, absent, names;
 };

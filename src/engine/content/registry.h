@@ -96,7 +96,8 @@ namespace registry {
 
 template <class T>
 Class Entry(std::string_view name, const std::source_location& where) {
-  Class entry{name, where.file_name(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+  Class entry{name, where.file_name(),
+              []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
   if constexpr (requires(const Yaml& fields) { T::Prefetch(fields); })
     entry.prefetch = &T::Prefetch;
   return entry;
