@@ -163,11 +163,17 @@ Code Code::OfThisTool() {
     Symbols symbols;
   };
   std::vector<Unit> units;
+  // A list or an object written after the tool was linked may not be what it was linked from.
+  const auto linked = fs::last_write_time(tool);
+  const auto older = [&](const fs::path& file) {
+    if (fs::last_write_time(file) > linked)
+      throw std::runtime_error(
+          fmt::format("{} is newer than {}: build it first", file.string(), tool.string()));
+  };
+  older(list);
   std::ifstream objects(list);
   for (std::string object; std::getline(objects, object);) {
-    // An object built after the tool was linked may hold code that this tool does not.
-    if (fs::last_write_time(object) > fs::last_write_time(tool))
-      throw std::runtime_error(object + " is newer than " + tool.string() + ": build it first");
+    older(object);
     const std::string bytes = Contents(object);
     units.push_back({SourceOf(object), Hash(bytes), SymbolsOf(bytes, object)});
   }
