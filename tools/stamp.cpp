@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -238,7 +239,7 @@ bool IsStillTrue(const Code& code, const std::string& stamp) {
       if (code.For(Rest(words)) != a) return false;
     } else if (kind == "file") {
       words >> a >> b >> c;
-      if (!IsAsItWas(Rest(words), a + " " + b, c)) return false;
+      if (!IsAsItWas(Rest(words), fmt::format("{} {}", a, b), c)) return false;
     } else if (kind == "absent") {
       std::error_code missing;
       if (fs::exists(Rest(words), missing) || missing) return false;

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -95,9 +94,8 @@ std::string ClassName(const std::type_info& type);
 namespace registry {
 
 template <class T>
-Class Entry(std::string_view name, const std::source_location& where) {
-  Class entry{name, where.file_name(),
-              []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+Class Entry(std::string_view name, std::string_view file) {
+  Class entry{name, file, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
   if constexpr (requires(const Yaml& fields) { T::Prefetch(fields); })
     entry.prefetch = &T::Prefetch;
   return entry;
@@ -105,6 +103,8 @@ Class Entry(std::string_view name, const std::source_location& where) {
 
 }  // namespace registry
 
+/// Each registration notes the file that made it; `__builtin_FILE` as a default argument gives the
+/// caller's, and unlike `std::source_location` clang 14 has it with this standard library.
 template <class T>
 struct Registration {
   struct Row {
@@ -123,22 +123,21 @@ struct Registration {
   };
 
   Registration(std::string_view name, std::initializer_list<Row> rows,
-               const std::source_location& where = std::source_location::current()) {
-    registry::Add(registry::Entry<T>(name, where));
+               const char* file = __builtin_FILE()) {
+    registry::Add(registry::Entry<T>(name, file));
     for (const Row& row : rows) {
       registry::Add(registry::Method{
           row.name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
           static_cast<Handler::Method>(row.method), static_cast<Handler::Method>(row.update),
-          row.parameter, where.file_name()});
+          row.parameter, file});
     }
   }
 };
 
 template <class T>
 struct Aliases {
-  Aliases(std::initializer_list<std::string_view> names,
-          const std::source_location& where = std::source_location::current()) {
-    for (const std::string_view name : names) registry::Add(registry::Entry<T>(name, where));
+  Aliases(std::initializer_list<std::string_view> names, const char* file = __builtin_FILE()) {
+    for (const std::string_view name : names) registry::Add(registry::Entry<T>(name, file));
   }
 };
 
