@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 
 #include "base/files.h"
 #include "engine/content/files_used.h"
@@ -12,6 +11,7 @@
 #include "tools/picture_story.h"
 #include "tools/playthrough.h"
 #include "tools/sketch.h"
+#include "tools/stamp.h"
 
 namespace tarnwick {
 namespace {
@@ -132,39 +132,37 @@ void RenderLevel(const Setup& setup, int level, const fs::path& folder, Report& 
   }
 }
 
-/// A level's stamp lists the files that went into its pictures, and the pictures themselves.
-fs::path StampOf(int level, const fs::path& folder) { return folder / "stamps" / LevelName(level); }
-
-void WriteStamp(int level, const fs::path& folder) {
-  std::string list = fs::read_symlink("/proc/self/exe").string() + "\n";
-  for (const std::string& path : FilesUsed::Get().paths) {
-    // Every level's hint is read at launch, and none of them shows.
-    if (!path.ends_with(".play.yaml") || path.ends_with(LevelName(level) + ".play.yaml"))
-      list += path + "\n";
-  }
-  ReplaceFile(StampOf(level, folder), list);
+/// A level's stamp lists what its pictures are drawn from, the pictures among them.
+fs::path StampFile(int level, const fs::path& folder) {
+  return folder / "stamps" / LevelName(level);
 }
 
-bool IsUpToDate(int level, const fs::path& folder) {
-  std::error_code missing;
-  const auto stamped = fs::last_write_time(StampOf(level, folder), missing);
-  std::ifstream list(StampOf(level, folder));
-  for (std::string path; !missing && std::getline(list, path);) {
-    if (fs::last_write_time(path, missing) > stamped) return false;
-  }
-  return !missing;
+void WriteStamp(int level, const fs::path& folder, const Code& code) {
+  // Every level's hint is read at launch, and none of them shows.
+  const auto otherHint = [&](const std::string& path) {
+    return path.ends_with(".play.yaml") && !path.ends_with(LevelName(level) + ".play.yaml");
+  };
+  std::erase_if(FilesUsed::Get().paths, otherHint);
+  std::erase_if(FilesUsed::Get().absent, otherHint);
+  ReplaceFile(StampFile(level, folder), StampOf(code, FilesUsed::Get()));
+}
+
+bool IsUpToDate(int level, const fs::path& folder, const Code& code) {
+  const auto stamp = ReadFile(StampFile(level, folder));
+  return stamp && IsStillTrue(code, *stamp);
 }
 
 }  // namespace
 
 Report RenderPictures(const Setup& setup, const std::string& folder) {
+  const Code code = Code::OfThisTool();
   std::vector<int> stale = setup.levels;
-  std::erase_if(stale, [&](int level) { return IsUpToDate(level, folder); });
+  std::erase_if(stale, [&](int level) { return IsUpToDate(level, folder, code); });
   const auto results = IsolateEach(stale.size(), setup.jobs, [&](size_t i, Report& result) {
     FilesUsed files;
-    fs::remove(StampOf(stale[i], folder));
+    fs::remove(StampFile(stale[i], folder));
     RenderLevel(setup, stale[i], fs::absolute(folder), result);
-    if (!result.errors) WriteStamp(stale[i], folder);
+    if (!result.errors) WriteStamp(stale[i], folder, code);
   });
 
   Report report;

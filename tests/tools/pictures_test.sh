@@ -1,5 +1,6 @@
 #!/bin/bash
-# The pictures of a level are rendered once, and again when one of its files changes.
+# The pictures of a level are rendered once, and again when one of its files changes or another is
+# laid over one that it read.
 set -euo pipefail
 tool=$1 assets=$2
 scratch=$(mktemp -d)
@@ -13,10 +14,18 @@ render | grep "^1 of 1"
 ls "$scratch"/out/art/{thumb/1,result/W001,result/L001}.png
 render | grep "^0 of 1"
 touch "$scratch/prefabs/Desk.yaml"
+render | grep "^0 of 1"
+echo "# one line more" >>"$scratch/prefabs/Desk.yaml"
 render | grep "^1 of 1"
+grep -x "absent $scratch/levels/LV001.yaml" "$scratch/out/stamps/LV001"
+mkdir "$scratch/levels"
+cp "$assets/levels/LV001.yaml" "$scratch/levels"
+render | grep "^1 of 1"
+# The prop's own code counts only for the levels that name it; the rules count for every level.
+grep -E "^name [0-9a-f]{16} Desk$" "$scratch/out/stamps/LV001"
+grep -E "^name shared GameManager$" "$scratch/out/stamps/LV001"
 
 # Without the route that ends on it, a losing case's popup would have no picture to show.
-mkdir "$scratch/levels"
 rm -r "$scratch/out"
 grep -v backpack "$assets/levels/LV001.play.yaml" >"$scratch/levels/LV001.play.yaml"
 if render >"$scratch/log"; then exit 1; fi

@@ -48,11 +48,15 @@ std::optional<std::string> Assets::Locate(std::string_view file) const {
   // Content names content, never a file elsewhere on the machine.
   if (relative.starts_with('/') || relative.find("..") != std::string::npos) return std::nullopt;
 
+  auto* used = FilesUsed::Find();
   for (const auto& folder : store_->folders) {
     std::error_code ignored;
     std::string path = fs::path(folder) / relative;
-    if (!fs::is_regular_file(path, ignored)) continue;
-    if (auto* used = FilesUsed::Find()) used->paths.insert(path);
+    if (!fs::is_regular_file(path, ignored)) {
+      if (used) used->absent.insert(path);
+      continue;
+    }
+    if (used) used->paths.insert(path);
     return path;
   }
   return std::nullopt;

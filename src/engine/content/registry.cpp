@@ -23,6 +23,11 @@ auto& Methods() {
   return methods;
 }
 
+/// The tools want the names that were asked for in vain too: registering one changes the level.
+void Note(std::string_view name) {
+  if (auto* used = FilesUsed::Find()) used->names.emplace(name);
+}
+
 }  // namespace
 
 void registry::Add(const Class& entry) {
@@ -34,11 +39,13 @@ void registry::Add(const Class& entry) {
 void registry::Add(const Method& entry) { Methods().emplace(entry.name, entry); }
 
 std::unique_ptr<Component> registry::Make(std::string_view name) {
+  Note(name);
   const auto found = Classes().find(name);
   return found == Classes().end() ? nullptr : found->second.make();
 }
 
 void registry::Prefetch(std::string_view name, const Yaml& fields) {
+  Note(name);
   const auto found = Classes().find(name);
   if (found != Classes().end() && found->second.prefetch) found->second.prefetch(fields);
 }
@@ -47,6 +54,22 @@ std::vector<std::string_view> registry::ClassNames() {
   std::vector<std::string_view> names;
   for (const auto& [name, entry] : Classes()) names.push_back(name);
   return names;
+}
+
+std::vector<std::string_view> registry::FilesOf(std::string_view name) {
+  std::vector<std::string_view> files;
+  if (const auto found = Classes().find(name); found != Classes().end())
+    files.push_back(found->second.file);
+  for (auto [it, end] = Methods().equal_range(name); it != end; ++it)
+    files.push_back(it->second.file);
+  return files;
+}
+
+std::set<std::string_view> registry::Files() {
+  std::set<std::string_view> files;
+  for (const auto& [name, entry] : Classes()) files.insert(entry.file);
+  for (const auto& [name, entry] : Methods()) files.insert(entry.file);
+  return files;
 }
 
 std::string ClassName(const std::type_info& type) {
@@ -66,6 +89,7 @@ std::vector<std::string_view> registry::MethodsOf(const Component& component) {
 
 Handler Handler::Find(Object& object, std::string_view name) {
   if (auto* used = NamesUsed::Find()) used->methods.emplace(name);
+  Note(name);
   Handler handler;
   for (auto [it, end] = Methods().equal_range(name); it != end; ++it) {
     const registry::Method& row = it->second;

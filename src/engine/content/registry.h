@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -58,6 +59,8 @@ namespace registry {
 
 struct Class {
   std::string_view name;
+  /// The source file that registered it, which tells the tools what code it brings.
+  std::string_view file;
   std::unique_ptr<Component> (*make)();
   /// Reads ahead, on any thread, the files that building one from `fields` will want.
   void (*prefetch)(const Yaml& fields) = nullptr;
@@ -68,6 +71,7 @@ struct Method {
   bool (*fits)(const Component&);
   Handler::Method method, update;
   Parameter parameter;
+  std::string_view file;
 };
 
 void Add(const Class& entry);
@@ -79,6 +83,10 @@ void Prefetch(std::string_view name, const Yaml& fields);
 std::vector<std::string_view> ClassNames();
 /// The names of the registered methods that `component` has.
 std::vector<std::string_view> MethodsOf(const Component& component);
+/// The source files that registered a class or a method of that name.
+std::vector<std::string_view> FilesOf(std::string_view name);
+/// Every source file that registered something.
+std::set<std::string_view> Files();
 
 }  // namespace registry
 
@@ -88,8 +96,8 @@ std::string ClassName(const std::type_info& type);
 namespace registry {
 
 template <class T>
-Class Entry(std::string_view name) {
-  Class entry{name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+Class Entry(std::string_view name, std::string_view file) {
+  Class entry{name, file, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
   if constexpr (requires(const Yaml& fields) { T::Prefetch(fields); })
     entry.prefetch = &T::Prefetch;
   return entry;
@@ -97,6 +105,8 @@ Class Entry(std::string_view name) {
 
 }  // namespace registry
 
+/// Each registration notes the file that made it; `__builtin_FILE` as a default argument gives the
+/// caller's, and unlike `std::source_location` clang 14 has it with this standard library.
 template <class T>
 struct Registration {
   struct Row {
@@ -114,21 +124,22 @@ struct Registration {
     Step update = nullptr;
   };
 
-  Registration(std::string_view name, std::initializer_list<Row> rows) {
-    registry::Add(registry::Entry<T>(name));
+  Registration(std::string_view name, std::initializer_list<Row> rows,
+               const char* file = __builtin_FILE()) {
+    registry::Add(registry::Entry<T>(name, file));
     for (const Row& row : rows) {
       registry::Add(registry::Method{
           row.name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
           static_cast<Handler::Method>(row.method), static_cast<Handler::Method>(row.update),
-          row.parameter});
+          row.parameter, file});
     }
   }
 };
 
 template <class T>
 struct Aliases {
-  Aliases(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) registry::Add(registry::Entry<T>(name));
+  Aliases(std::initializer_list<std::string_view> names, const char* file = __builtin_FILE()) {
+    for (const std::string_view name : names) registry::Add(registry::Entry<T>(name, file));
   }
 };
 
