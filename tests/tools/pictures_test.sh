@@ -33,7 +33,7 @@ grep "no route ends on L001_2, so it has no picture" "$scratch/log"
 
 # A picture must tell its route's story: here it is taken of a corner without the girl, and the
 # desk route names an exception that does not hold.
-sed -e 's|window: {ends: win, moves: \[tap window, drag Test window\]}|window: {ends: win, moves: [tap window, drag Test window], picture: {at: [4, 6], width: 2}}|' \
+sed -e 's|\(window: {ends: win, moves: \[tap window, drag Test window\]\).*|\1, picture: {at: [4, 6], width: 2}}|' \
     -e 's|desk: {ends: lose, moves: \[drag Test desk\]}|desk: {ends: lose, moves: [drag Test desk], covered: {girl: she hides behind Mum}}|' \
     "$assets/levels/LV001.play.yaml" >"$scratch/levels/LV001.play.yaml"
 rm -r "$scratch/out"

@@ -5,14 +5,16 @@
 
 namespace tarnwick {
 
+// Once fed, he guards what he is given without wishing for the drumstick he has eaten.
 TEST_F(RoomTest, DogIsBoughtWithABallOrADrumstick) {
   PlayAll({
       {"it: {prefab: DogWithShovel, Dog: {list_StatusWithCases: [[IdleWithShole, Ball]]}}",
        "it.shovel hidden; drop Ball it; tap it.shovel; take; has Shole; wait 3.1; it looks Asleep"},
       {"it: {prefab: Dog, Dog: {list_StatusWithCases:"
        " [[Angry, ChickenFoodDone], [EatChicken, Test]]}}",
-       "post DogRunAngry; it is Angry; drop ChickenFoodDone it; drop Test it; touch FindStand it;"
-       "it is EatChickenWithTest; touch FindSit it; it is Angry"},
+       "post DogRunAngry; it is Angry; it.wish shown; drop ChickenFoodDone it; it.wish hidden;"
+       "drop Test it; touch FindStand it; it is EatChickenWithTest; touch FindSit it; it is Angry;"
+       "wait 0.1; it.wish hidden"},
       {"dog: {prefab: Dog, at: [0, 4]},"
        " it: {prefab: FoldingHammock, FoldingHammock: {statusCur: HasDog}}",
        "tap it; dog is Run; post DogBowlHasFood; it is Holding; tap it; lacks FoldingHammock"},

@@ -7,9 +7,9 @@
 
 namespace tarnwick {
 
-REGISTER(Dog, "Dog_IdleFMS", "DogIdleWithSholeFMS", "DogFunFMS", "DogAngryFMS", "DogBiteTestFMS",
-         "DogEatChickenFMS", "DogEatChickenWithTestFMS", "DogBiteClosetFMS", "DogPullingFMS",
-         "DogStand_FaceFunFMS", {"DogBiteBoneFMS", &Dog::EnterBiteBone},
+REGISTER(Dog, "Dog_IdleFMS", "DogIdleWithSholeFMS", "DogFunFMS", {"DogAngryFMS", &Dog::EnterAngry},
+         "DogBiteTestFMS", "DogEatChickenFMS", "DogEatChickenWithTestFMS", "DogBiteClosetFMS",
+         "DogPullingFMS", "DogStand_FaceFunFMS", {"DogBiteBoneFMS", &Dog::EnterBiteBone},
          {"DogRunFMS", &Dog::EnterRun}, {"DogRun_FunFaceFMS", &Dog::EnterRun_FunFace},
          {"DogRunWithDiscTestFMS", &Dog::EnterRun_WithDiscTest});
 
@@ -83,6 +83,7 @@ void Dog::Start() {
 void Dog::ChangeAnim() {
   Super::ChangeAnim();
   if (Is(IdleWithShole)) objShole->SetActive(false);
+  if (Is(EatChicken, EatChickenWithTest)) fed_ = true;
   if (Is(RunToBowl)) Guarded([this] { RunFindClosetOrBowl(); });
 }
 
@@ -124,6 +125,10 @@ void Dog::EndRun() {
                                                              : Closet::CloseHasDog);
   }
   Become(BiteCloset);
+}
+
+void Dog::EnterAngry() {
+  if (fed_) SetShown(object().Find("wish"), false);
 }
 
 void Dog::EnterBiteBone() {

@@ -21,6 +21,7 @@ class Dog : public ReactiveProp<DogState> {
   using Super::SetPos;
 
   // State classes.
+  void EnterAngry();
   void EnterBiteBone();
   void EnterRun();
   void EnterRun_FunFace();
@@ -39,6 +40,8 @@ class Dog : public ReactiveProp<DogState> {
   /// What he drops for the ball.
   Ref<Object> objShole;
   Ref<BrokenDisc> objBrokenDisc;
+  /// He has had his drumstick: guarding what he was given, he no longer wishes for one.
+  bool fed_ = false;
 };
 
 }  // namespace tarnwick
