@@ -13,13 +13,11 @@ saved_language() { grep -q '"LANGUAGE"' "$prefs"; }
 "$1" 2>>"$log" &
 first=$!
 eventually saved_language
-before=$(<"$prefs")
 status=0
 timeout 90 "$1" 2>"$scratch/second" || status=$?
 [[ $status == 1 ]] || fail "the second game ended with status $status"
 grep -q 'the game is already running' "$scratch/second" ||
     fail "the second game did not say why it ended: $(<"$scratch/second")"
-[[ $(<"$prefs") == "$before" ]] || fail "the second game wrote the save"
 kill -0 "$first" 2>/dev/null || fail "the first game ended"
 stop "$first"
 
@@ -29,3 +27,4 @@ third=$!
 eventually saved_language
 stop "$third"
 ! grep -q error "$log" || fail "errors were logged"
+[[ $(<"$prefs") == *'levelNext\":41}'* ]] || fail "the progress was lost: $(<"$prefs")"
