@@ -57,10 +57,14 @@ int OpenDraft(const std::string& path, mode_t mode, std::string& draft) {
   return -1;
 }
 
-/// Whether `name` is a draft of `file`, and then the pid of its writer, or 0 for an older name.
+/// Whether `name` is a draft of `file` or of a file named after it, such as `file.previous`, and
+/// then the pid of its writer, or 0 for an older name.
 std::optional<pid_t> DraftWriter(std::string_view name, std::string_view file) {
-  if (!name.starts_with(file) || !name.substr(file.size()).starts_with(kDraft)) return {};
-  std::string_view rest = name.substr(file.size() + kDraft.size());
+  const size_t draft = name.rfind(kDraft);
+  if (draft == name.npos) return {};
+  const std::string_view of = name.substr(0, draft);
+  if (!of.starts_with(file) || (of.size() > file.size() && of[file.size()] != '.')) return {};
+  std::string_view rest = name.substr(draft + kDraft.size());
   pid_t writer = 0;
   const auto [end, fault] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
   if (fault == std::errc() && writer > 0 && end < rest.data() + rest.size() && *end == '-') {

@@ -28,7 +28,8 @@ bool AddFile(const std::string& path, std::string_view contents, mode_t mode = 0
 /// Answers false with errno set.
 bool AppendLine(const std::string& path, std::string_view line);
 
-/// Removes the drafts of `path` whose writer has gone: a game killed while saving leaves them.
+/// Removes the drafts of `path`, and of the files named after it such as `path.previous`, whose
+/// writer has gone: a game killed while saving leaves them.
 void ClearDrafts(const std::string& path);
 
 /// For tests of a failing disk: asked before each "read", "write", "make folder" and "sync folder"

@@ -72,6 +72,8 @@ TEST_F(FilesTest, OnlyOurOwnDraftsOfTheFileAreClearedOnceTheirWriterIsGone) {
       {"prefs.json.draft-" + gone + "-a1B2c3", 1min, true},
       {"prefs.json.draft-" + alive + "-a1B2c3", 5min, false},
       {"prefs.json.draft-" + alive + "-d4E5f6", 2h, true},
+      {"prefs.json.previous.draft-" + gone + "-a1B2c3", 1min, true},
+      {"prefs.json2.draft-" + gone + "-a1B2c3", 2h, false},
       // Named as older versions named them: only their age tells.
       {"prefs.json.draft-a1B2c3", 2h, true},
       {"prefs.json.draft-d4E5f6", 5min, false},
