@@ -17,8 +17,8 @@ for ((round = 1; round <= ${2:-20}; ++round)); do
     game=$!
     deadline=$((SECONDS + 90))
     if [ "$key" = LANGUAGE ]; then
-        # The draft exists only for the instant of a save.
-        until compgen -G "$prefs.draft-*" >/dev/null || [[ $(<"$prefs") == *'"LANGUAGE"'* ]]; do
+        # The draft exists only for the instant of a save, and is named with its writer's pid.
+        until compgen -G "$prefs.draft-$game-*" >/dev/null || [[ $(<"$prefs") == *'"LANGUAGE"'* ]]; do
             ((SECONDS < deadline)) || fail "the game never saved"
         done
     else
