@@ -1,5 +1,7 @@
 #include "platform/analytics.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -30,8 +32,9 @@ void Analytics::Append(const std::string& line) {
   const uintmax_t size = fs::file_size(path_, absent);
   if (!absent && size + line.size() > kMostBytes) fs::rename(path_, path_ + ".1", stuck);
 
-  if (!stuck && AppendFile(path_, line)) return;
-  log::Warning("{} cannot be written; no more events are kept in this run", path_);
+  if (!stuck && AppendLine(path_, line)) return;
+  log::Warning("{} cannot be written: {}; no more events are kept in this run", path_,
+               stuck ? stuck.message() : std::strerror(errno));
   path_.clear();
 }
 

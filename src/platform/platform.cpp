@@ -5,13 +5,19 @@
 namespace tarnwick {
 
 Platform Platform::Sealed() {
-  return {Preferences(), Analytics(), Notifications(),
-          Links(),       Device(),    std::make_unique<CannedRemoteConfig>(),
+  return {folders::Lock(),
+          Preferences(),
+          Analytics(),
+          Notifications(),
+          Links(),
+          Device(),
+          std::make_unique<CannedRemoteConfig>(),
           HouseAds()};
 }
 
 Platform Platform::Real(const std::string& dataFolder, const std::string& stateFolder) {
-  return {Preferences(dataFolder + "/prefs.json"),
+  return {folders::Lock(dataFolder),
+          Preferences(dataFolder + "/prefs.json"),
           Analytics(stateFolder + "/events.jsonl"),
           Notifications(stateFolder + "/notifications.json", ShowOnDesktop),
           Links(OpenOnDesktop),

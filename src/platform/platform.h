@@ -5,6 +5,7 @@
 
 #include "platform/analytics.h"
 #include "platform/device.h"
+#include "platform/folders.h"
 #include "platform/house_ads.h"
 #include "platform/links.h"
 #include "platform/notifications.h"
@@ -20,6 +21,8 @@ struct Platform {
   /// For a player. See platform/folders.h for the two folders.
   static Platform Real(const std::string& dataFolder, const std::string& stateFolder);
 
+  /// Taken before the save is read, and held to the end.
+  folders::Lock lock;
   Preferences preferences;
   Analytics analytics;
   Notifications notifications;

@@ -1,6 +1,7 @@
 #!/bin/bash
 # kill_test.sh GAME [TIMES]: kills the game while it is saving as fast as it can be made to. The
-# file must always be whole, and the next start must find the progress in it.
+# file must always be whole, the next start must find the progress in it, and clear the drafts
+# that the killed game left.
 source "$(dirname "$0")/../support/desktop.sh"
 
 prefs=$XDG_DATA_HOME/tarnwick/prefs.json
@@ -16,8 +17,8 @@ for ((round = 1; round <= ${2:-20}; ++round)); do
     game=$!
     deadline=$((SECONDS + 90))
     if [ "$key" = LANGUAGE ]; then
-        # The draft exists only for the instant of a save.
-        until compgen -G "$prefs.draft-*" >/dev/null || [[ $(<"$prefs") == *'"LANGUAGE"'* ]]; do
+        # The draft exists only for the instant of a save, and is named with its writer's pid.
+        until compgen -G "$prefs.draft-$game-*" >/dev/null || [[ $(<"$prefs") == *'"LANGUAGE"'* ]]; do
             ((SECONDS < deadline)) || fail "the game never saved"
         done
     else
@@ -26,7 +27,9 @@ for ((round = 1; round <= ${2:-20}; ++round)); do
     fi
     kill -KILL "$game"
     wait "$game" 2>/dev/null || true
-    rm -f "$prefs".draft-*
+    for draft in "$prefs"*.draft-*; do
+        [[ ! -e $draft || $draft == *".draft-$game-"* ]] || fail "round $round found an old draft: $draft"
+    done
     [[ $(<"$prefs") == *'levelNext\":41}'*'}' ]] || fail "round $round left: $(<"$prefs")"
 done
 ! grep -qE 'damaged|unreadable' "$log" || fail "a start found its save damaged"

@@ -1,11 +1,16 @@
 #include "base/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "support/faults.h"
 #include "support/logged.h"
 #include "support/scratch_folder.h"
 
@@ -53,16 +58,30 @@ TEST_F(FilesTest, WritersRacingOnOneFileEachLeaveItWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1) << "drafts were left";
 }
 
-TEST_F(FilesTest, OnlyOurOwnDraftsOfTheFileAreClearedAndOnlyOnceTheyAreOld) {
+TEST_F(FilesTest, OnlyOurOwnDraftsOfTheFileAreClearedOnceTheirWriterIsGone) {
   struct Draft {
     std::string name;
     std::chrono::minutes age;
     bool cleared;
   };
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string gone = std::to_string(child), alive = std::to_string(getpid());
   const Draft drafts[] = {
-      {"prefs.json.draft-a1B2c3", 2h, true},  {"prefs.json.draft-d4E5f6", 5min, false},
-      {"prefs.json.draft-notes", 2h, false},  {"prefs.json.draft-a1B2c3.txt", 2h, false},
-      {"other.json.draft-a1B2c3", 2h, false}, {"prefs.json.new", 2h, false},
+      {"prefs.json.draft-" + gone + "-a1B2c3", 1min, true},
+      {"prefs.json.draft-" + alive + "-a1B2c3", 5min, false},
+      {"prefs.json.draft-" + alive + "-d4E5f6", 2h, true},
+      {"prefs.json.previous.draft-" + gone + "-a1B2c3", 1min, true},
+      {"prefs.json2.draft-" + gone + "-a1B2c3", 2h, false},
+      // Named as older versions named them: only their age tells.
+      {"prefs.json.draft-a1B2c3", 2h, true},
+      {"prefs.json.draft-d4E5f6", 5min, false},
+      {"prefs.json.draft-notes", 2h, false},
+      {"prefs.json.draft-a1B2c3.txt", 2h, false},
+      {"prefs.json.draft-" + gone + "-a1B2c3.txt", 2h, false},
+      {"other.json.draft-" + gone + "-a1B2c3", 2h, false},
+      {"prefs.json.new", 2h, false},
   };
   for (const Draft& draft : drafts) {
     const std::string at = folder.path + "/" + draft.name;
@@ -73,6 +92,20 @@ TEST_F(FilesTest, OnlyOurOwnDraftsOfTheFileAreClearedAndOnlyOnceTheyAreOld) {
   for (const Draft& draft : drafts) {
     EXPECT_NE(fs::exists(folder.path + "/" + draft.name), draft.cleared) << draft.name;
   }
+}
+
+TEST_F(FilesTest, AnAppendedLineIsWholeOrNotThere) {
+  ASSERT_TRUE(AppendLine(path, "one\n"));
+  {
+    // Room for half the line: the disk takes part of it, and the part is taken back.
+    const DiskFull full(fs::file_size(path) + 3);
+    EXPECT_FALSE(AppendLine(path, "two and more\n"));
+    EXPECT_EQ(errno, EFBIG);
+  }
+  EXPECT_EQ(ReadFile(path), "one\n");
+  std::ofstream(path, std::ios::app) << "thr";  // As a run killed while writing leaves it.
+  ASSERT_TRUE(AppendLine(path, "three\n"));
+  EXPECT_EQ(ReadFile(path), "one\nthree\n");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/files.h"
+#include "support/faults.h"
 #include "support/logged.h"
 #include "support/scratch_folder.h"
 
@@ -59,6 +62,24 @@ TEST_F(PlatformTest, AnUnwritableEventFileIsReportedOnce) {
   EXPECT_TRUE(logged.Warning("cannot be written"));
   analytics.LogEvent("B", 2);
   EXPECT_FALSE(logged.Warning("cannot be written"));
+}
+
+TEST_F(PlatformTest, AFullDiskLeavesNoEventCutShort) {
+  Analytics analytics(file);
+  analytics.collectionEnabled = true;
+  analytics.LogEvent("A", 1);
+  const auto whole = ReadFile(file);
+  {
+    const DiskFull full(std::filesystem::file_size(file) + 10);
+    analytics.LogEvent("B", 2);
+  }
+  EXPECT_TRUE(logged.Warning("cannot be written: File too large"));
+  EXPECT_EQ(ReadFile(file), whole);
+  Analytics next(file);
+  next.collectionEnabled = true;
+  next.LogEvent("C", 3);
+  EXPECT_EQ(ReadFile(file)->find("\"B\""), std::string::npos);
+  EXPECT_EQ(std::ranges::count(*ReadFile(file), '\n'), 2);
 }
 
 TEST_F(PlatformTest, ALinkedEventFileIsNotFollowed) {

@@ -52,7 +52,7 @@ void ObjectPooling::LoadDataStartGame() {
     }
     return SaveDataUser();
   }
-  const auto saved = UserData::FromJson(preferences.GetString(ObjectTag::USERDATA));
+  const auto saved = preferences.ParseString(ObjectTag::USERDATA, UserData::FromJson);
   if (!saved) log::Warning("the saved progress is missing or unreadable; starting from level 1");
   m_UserData = saved.value_or(UserData{});
   levelCur = m_UserData.levelCur;

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
 #include "engine/core/application.h"
 #include "engine/ui/text.h"
 #include "game/core/loading_scene.h"
@@ -65,6 +68,20 @@ TEST_F(RestartTest, DamagedProgressStartsAfreshAndKeepsTheSettings) {
     EXPECT_EQ(launch.preferences.GetInt("MUSIC", 1), 0);
   }
   EXPECT_EQ(UserData::FromJson(R"({"levelCur":-4,"levelNext":2})").value().levelCur, 0);
+}
+
+TEST_F(RestartTest, AMarkerOrProgressTheGameCannotReadCostsNoProgress) {
+  const std::string progress = R"({"levelCur":40,"levelNext":41})";
+  const std::string quoted = nlohmann::json(progress).dump();
+  ReplaceFile(file + ".previous", R"({"FIRST_PLAY": 1, "USERDATA": )" + quoted + "}");
+  for (const std::string& saved : {R"({"FIRST_PLAY": true, "USERDATA": )" + quoted + "}",
+                                   std::string(R"({"FIRST_PLAY": 1, "USERDATA": {}})")}) {
+    SCOPED_TRACE(saved);
+    ReplaceFile(file, saved);
+    const Launch launch(file);
+    EXPECT_EQ(Root().m_UserData.ToJson(), progress);
+    EXPECT_TRUE(logged.Warning("which the game cannot read"));
+  }
 }
 
 using LoadingTest = GameTest;
