@@ -103,9 +103,12 @@ TEST_F(RoomTest, HospitalBedShowsTheDollTheTestOrACrossBoy) {
        "touch FindStand it; it is OpenWithParadigm"},
       {"it: {prefab: HospitalBed, HospitalBed: {statusCur: CloseWithBoySleep}}",
        "tap it; wait 4; it is OpenWithBoyWakeup"},
+      // The snores last as long as the boy sleeps, and not over the bed he has left.
       {"it: {prefab: HospitalBed, HospitalBed: {statusCur: CloseWithBoySleep, boy_2inBed: boy}},"
        "boy: {prefab: Boy_2, at: [-20, 0]}",
-       "tap it; wait 2.5; it is OpenWithBoyWakeup; wait 0.6; it is Idle; boy is Run_Wet_Angry"},
+       "it.snore shown; tap it; it.snore shown; wait 2.5; it is OpenWithBoyWakeup; it.snore hidden;"
+       "wait 0.6; it is Idle; it.snore hidden; boy is Run_Wet_Angry"},
+      {bed, "it.snore hidden; tap it; it.snore hidden"},
   });
 }
 

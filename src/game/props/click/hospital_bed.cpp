@@ -16,7 +16,7 @@ class HospitalBed : public ReactiveProp<HospitalBedState, ObjectToClick> {
     looks = {{Idle, "Empty"},
              {CloseByCurtain, "Curtain"},
              {CloseWithParadigm, "Curtain"},
-             {CloseWithBoySleep, "Curtain"},
+             {CloseWithBoySleep, "CurtainAsleep"},
              {CloseWithTest, "Curtain"},
              {OpenWithTest, "WithTest"},
              {OpenWithParadigm, "WithDoll"},
