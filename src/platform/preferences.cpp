@@ -86,6 +86,12 @@ void Preferences::Load() {
     log::Warning("{}: \"{}\" holds {}, which the game cannot read; {}", path_, key, member.fault,
                  replaced ? "the previous copy's value is used" : "it is kept as it is");
   }
+  // A damaged file may have lost a key's very name with its bytes. Only a whole file that lacks a
+  // key means a player who deleted it.
+  for (const auto& [key, value] : previous_) {
+    if (aside && values_.emplace(key, value).second)
+      log::Warning("{}: \"{}\" is missing from it; the previous copy's value is used", path_, key);
+  }
   saved_ = Serialised();
   if (!aside) return;
   if (!SetAside()) {

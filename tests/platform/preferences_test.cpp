@@ -207,6 +207,17 @@ TEST_F(PreferencesTest, BadBytesCostOnlyTheStringThatHoldsThem) {
   EXPECT_TRUE(logged.Warning("a NUL byte at byte 12 is read as a space"));
 }
 
+TEST_F(PreferencesTest, ABadByteInAKeysNameTakesThatKeyFromThePreviousCopy) {
+  const std::string progress = R"("USERDATA": "{\"levelCur\":40,\"levelNext\":41}")";
+  ReplaceFile(path + ".previous", "{\"FIRST_PLAY\": 1, " + progress + "}");
+  ReplaceFile(path, "{\"FIRST_\xE9PLAY\": 1, " + progress + "}");
+  const auto read = Start(path);
+  ASSERT_TRUE(read) << "taken for a first start";
+  EXPECT_EQ(read->levelNext, 41);
+  EXPECT_TRUE(logged.Warning("\"FIRST_PLAY\" is missing from it; the previous copy's value is used"));
+  EXPECT_EQ(Start(path)->levelNext, 41) << "and so it stays";
+}
+
 TEST_F(PreferencesTest, OfAKeyThereTwiceTheFirstReadableOneIsTaken) {
   for (const auto& [twice, level] : std::map<std::string, int>{
            {R"({"level": 2, "level": 3})", 2}, {R"({"level": true, "level": 3})", 3}}) {
