@@ -17,7 +17,8 @@ std::optional<std::string> ReadFile(const std::string& path, int& error);
 /// Replaces `path` so that a crash or a full disk leaves either the old or the new contents.
 /// Makes missing folders, follows no link it finds and keeps the mode of the file it replaces; a
 /// new file gets `mode`, less the umask. Logs the reason and answers false unless the new contents
-/// are sure to be in place. Clears old drafts that a killed game left.
+/// are in place; a folder that cannot be synced after the rename is only warned of, since the file
+/// is new by then. Clears old drafts that a killed game left.
 bool ReplaceFile(const std::string& path, std::string_view contents, mode_t mode = 0644);
 
 /// Makes `path` with all of `contents` or not at all, and never over a file already there.

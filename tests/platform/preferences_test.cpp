@@ -214,7 +214,8 @@ TEST_F(PreferencesTest, ABadByteInAKeysNameTakesThatKeyFromThePreviousCopy) {
   const auto read = Start(path);
   ASSERT_TRUE(read) << "taken for a first start";
   EXPECT_EQ(read->levelNext, 41);
-  EXPECT_TRUE(logged.Warning("\"FIRST_PLAY\" is missing from it; the previous copy's value is used"));
+  EXPECT_TRUE(
+      logged.Warning("\"FIRST_PLAY\" is missing from it; the previous copy's value is used"));
   EXPECT_EQ(Start(path)->levelNext, 41) << "and so it stays";
 }
 

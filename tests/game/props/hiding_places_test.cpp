@@ -116,7 +116,7 @@ TEST_F(RoomTest, HoleFollowsItsRowsBeforeItsOwnRules) {
   });
 }
 
-TEST_F(RoomTest, ATableOverTheSameGroundAsASpotHasTheLastWordAndLeavingItLeavesTheSpot) {
+TEST_F(RoomTest, ATableOverTheSameGroundAsASpotHasTheLastWordWhicheverCameFirst) {
   const std::string piano =
       "piano: {prefab: Piano, Piano: {statusCur: Open, list_StatusWithCases: [[Open, Test, None, "
       "L1]]}}";
