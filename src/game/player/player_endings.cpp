@@ -30,6 +30,7 @@ EnumActionPlayer CaughtPose(EnumActionPlayer doing, int variant) {
     case Nude_Wait:
       return Nude_Surprise;
     case Sit_Wait:
+    case Sleep:
       return Sit_Surprise;
     default:
       return Supprise;

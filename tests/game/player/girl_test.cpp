@@ -96,6 +96,16 @@ TEST_F(GirlTest, SheTurnsTowardTheHidingPlaceAndRunsFromDanger) {
   EXPECT_FLOAT_EQ(Girl().object().Matrix().x.x, 1);
 }
 
+// Her standing start would leave her in the air above the cushions.
+TEST_F(GirlTest, CaughtNappingOnTheSofaSheSitsUpWhereSheLay) {
+  Room(R"(sofa: {prefab: Sofa, at: [2, -1],
+           Sofa: {list_StatusWithCases: [[Idle, Test, Sleep, L1, true, seat]]}})",
+       R"({steps: {S1: [[-7, -1.5], [MoveFront], S2], S2: [sofa.search, [FindStand, FoundTest]]},
+           listCase: [[L1, Fail, None, [S1, S2]]]})");
+  Play(R"(drop Test sofa; wait 0.1; girl is Sleep; girl at 2.6 -0.7;
+          wait 6; mama is FoundTest; girl is Sit_Surprise; girl at 2.6 -0.7)");
+}
+
 TEST_F(GirlTest, SheAnswersOneTapAndWearsOneThing) {
   Play("tap girl; girl is FindPosHide; refuses Test girl; drop HandsomeMask girl");
   Play("girl is FindPosHide_WithMask; posted ShineHasMask; refuses Respiratior girl");
