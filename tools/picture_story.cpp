@@ -124,8 +124,7 @@ PictureStory::PictureStory(std::string name, const Route& route)
 }
 
 void PictureStory::Tell(Report& report, const std::string& what) const {
-  // A warning, not an error, until the pictures that were taken before these rules are mended.
-  report.Warn(fmt::format("{}: {}", name_, what));
+  report.Fail(fmt::format("{}: {}", name_, what));
 }
 
 void PictureStory::Judge(Renderer& renderer, Rect area, const Object* target, Report& report) {

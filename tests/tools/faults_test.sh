@@ -79,13 +79,12 @@ mkdir -p "$scratch/art"
 } >"$scratch/art/tangle.svg"
 assets=$scratch fails check "tangle.svg: holds more than 100000 numbers"
 
-# Stops process $1 as soon as the tool in it catches SIGTERM, so that a signal comes while it
-# works, however soon it would be done.
+# Waits until the tool in process $1 catches SIGTERM, which it does first of all, long before a
+# check of all content is done.
 catching() {
-    kill -STOP "$1"
     until [[ $(<"/proc/$1/comm") == tarnwick-dev ]] &&
         (($(sed -n 's/^SigCgt:\s*/0x/p' "/proc/$1/status") & 1 << 14)); do
-        kill -CONT "$1" && kill -STOP "$1" || return
+        kill -0 "$1" || return
     done
 }
 
@@ -100,7 +99,6 @@ for command in "check" "monkey --events 100000 --jobs 2"; do
         catching $run
     fi
     kill -TERM $run
-    kill -CONT $run
     wait $run && echo "a stopped '$command' passed" && status=1
     grep -q "stopped by SIGTERM" "$scratch/said" || {
         echo "a stopped '$command' did not say so:"

@@ -37,6 +37,6 @@ sed -e 's|\(window: {ends: win, moves: \[tap window, drag Test window\]\).*|\1, 
     -e 's|desk: {ends: lose, moves: \[drag Test desk\]}|desk: {ends: lose, moves: [drag Test desk], covered: {girl: she hides behind Mum}}|' \
     "$assets/levels/LV001.play.yaml" >"$scratch/levels/LV001.play.yaml"
 rm -r "$scratch/out"
-render >"$scratch/log"
+if render >"$scratch/log"; then exit 1; fi
 grep "LV001 window: the picture cuts off girl" "$scratch/log"
 grep "LV001 desk: 'covered' says of girl that she hides behind Mum, but that no longer holds" "$scratch/log"
