@@ -158,10 +158,12 @@ void Mama::TakeTest() {
   Manager().objTest->SetActive(false);
   Manager().HideTest();
   PostEvent(EventID::MamaTakesTest);
+  // The loose test, face up or face down.
   const Asset<Picture> test = ObjectPooling::GetSpriteObject(EnumObject::Test);
+  const Asset<Picture> faceDown = Assets::Get().Load<Picture>("items/test_face_down");
   level().object().ForEachInTree([&](const Object& thing) {
     Sprite* sprite = thing.Get<Sprite>();
-    if (sprite && sprite->picture == test) sprite->enabled = false;
+    if (sprite && (sprite->picture == test || sprite->picture == faceDown)) sprite->enabled = false;
   });
 }
 
