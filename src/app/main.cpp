@@ -14,7 +14,19 @@
 
 namespace {
 
-/// The whole run. Everything is saved and put away by the time it returns.
+/// Ends the process at once. A worker may still be reading content or rasterising a picture that
+/// nobody will see, for many seconds; nothing of it is kept, so the process ends without it, and
+/// without taking down the engine or the static objects that it might still be using.
+[[noreturn]] void End(int status) {
+  std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+  // `_exit` skips the sanitizer's own look for leaks, so it is made here.
+  if (__lsan_do_recoverable_leak_check() != 0) _exit(1);
+#endif
+  _exit(status);
+}
+
+/// The whole run, which ends the process once everything is saved.
 int Play(int argc, char** argv) try {
   using namespace tarnwick;
 
@@ -28,7 +40,7 @@ int Play(int argc, char** argv) try {
   Engine engine(RealTimeOptions(folders::Assets(assets)));
   RunWindow(engine, "Tarnwick", "Loading");
   platform.preferences.Save();
-  return 0;
+  End(0);
 } catch (const std::exception& error) {
   tarnwick::log::Error("{}", error.what());
   return 1;
@@ -36,15 +48,4 @@ int Play(int argc, char** argv) try {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int status = Play(argc, argv);
-  // A worker may still be rasterising a picture that nobody will see, for many seconds. Nothing
-  // of it is kept, so the process ends without it, and without the teardown of static objects
-  // that it might still be using.
-  std::fflush(nullptr);
-#ifdef __SANITIZE_ADDRESS__
-  // `_exit` skips the sanitizer's own look for leaks, so it is made here.
-  if (__lsan_do_recoverable_leak_check() != 0) _exit(1);
-#endif
-  _exit(status);
-}
+int main(int argc, char** argv) { End(Play(argc, argv)); }
