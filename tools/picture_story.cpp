@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/draw/camera.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/world.h"
@@ -153,16 +152,13 @@ void PictureStory::Judge(Renderer& renderer, Rect area, const Object* target, Re
 
   const Rect inner{area.min - Vec2{kEdge, kEdge}, area.max + Vec2{kEdge, kEdge}};
   for (const Object* subject : subjects) {
-    std::optional<Rect> body;
-    Painter painter;
-    for (const Stroke& stroke : painter.PaintWorld()) {
-      if (!IsFrom(stroke, *subject) || IsParticle(stroke) || stroke.color.a <= 0 ||
-          stroke.rank.layer == Layer::Canvas || stroke.shape != Stroke::Shape::Picture)
-        continue;
-      const Rect drawn = (Camera::WorldToScreen().Inverse() * stroke.toScreen).Bounds(stroke.area);
-      body = drawn.Union(body.value_or(drawn));
-    }
-    const bool inside = !body || (inner.Contains(body->min) && inner.Contains(body->max));
+    const Rect body = DrawnBounds(*subject, [](const Stroke& stroke) {
+      return stroke.shape == Stroke::Shape::Picture && stroke.rank.layer != Layer::Canvas &&
+             !IsParticle(stroke);
+    });
+    // An empty box: it draws nothing that could be cut off.
+    const bool inside =
+        body.Size() == Vec2{} || (inner.Contains(body.min) && inner.Contains(body.max));
     if (!inside && !excused(route_.outside, nameOf(subject)))
       Tell(report, fmt::format("the picture cuts off {}", nameOf(subject)));
   }
@@ -191,7 +187,13 @@ void PictureStory::Judge(Renderer& renderer, Rect area, const Object* target, Re
     }
   }
 
-  // Signs on someone else's face.
+  // Signs on someone else's face. Each one's face is drawn once, and only if a sign may land on it.
+  std::map<const Object*, Mask> faces;
+  const auto faceOf = [&](const Object& whose) -> const Mask& {
+    if (const auto known = faces.find(&whose); known != faces.end()) return known->second;
+    const auto only = [&](const Stroke& s) { return IsFrom(s, whose) && IsFaceOrThought(s); };
+    return faces.try_emplace(&whose, renderer, area, only).first->second;
+  };
   for (const auto& [name, character] : characters) {
     const Object& whose = *character;
     const Mask signs(renderer, area,
@@ -199,11 +201,9 @@ void PictureStory::Judge(Renderer& renderer, Rect area, const Object* target, Re
     if (signs.Count() == 0) continue;
     for (const auto& [otherName, other] : characters) {
       if (other == character) continue;
-      const Object& face = *other;
-      const Mask faces(renderer, area,
-                       [&](const Stroke& s) { return IsFrom(s, face) && IsFaceOrThought(s); });
+      const Mask& face = faceOf(*other);
       int overlap = 0;
-      for (size_t i = 0; i < signs.Size(); ++i) overlap += signs.Covers(i) && faces.Covers(i);
+      for (size_t i = 0; i < signs.Size(); ++i) overlap += signs.Covers(i) && face.Covers(i);
       if (overlap >= kLeastOverlap && !excused(route_.overlaps, name))
         Tell(report,
              fmt::format("a sign of {} lands on the face or thought of {}", name, otherName));

@@ -125,12 +125,12 @@ bool IsFrom(const Stroke& stroke, const Object& root) {
   return owner != nullptr;
 }
 
-Rect DrawnBounds(const Object& root) {
+Rect DrawnBounds(const Object& root, const std::function<bool(const Stroke&)>& only) {
   const Affine toWorld = Camera::WorldToScreen().Inverse();
   std::optional<Rect> bounds;
   Painter painter;
   for (const Stroke& stroke : painter.PaintWorld()) {
-    if (!IsFrom(stroke, root) || stroke.color.a <= 0) continue;
+    if (!IsFrom(stroke, root) || stroke.color.a <= 0 || (only && !only(stroke))) continue;
     const Rect area = (toWorld * stroke.toScreen).Bounds(stroke.area);
     bounds = area.Union(bounds.value_or(area));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ Shot RoomShot(Rect area, int width);
 Rect VisibleArea();
 /// Whether `root` or something under it drew `stroke`.
 bool IsFrom(const Stroke& stroke, const Object& root);
-/// The box around what `root` and everything under it draw, in the world.
-Rect DrawnBounds(const Object& root);
+/// The box around what `root` and everything under it draw, in the world, of the strokes that
+/// `only` lets through if it is given. Without any, an empty box at the object's place.
+Rect DrawnBounds(const Object& root, const std::function<bool(const Stroke&)>& only = {});
 /// `area`, grown about its centre to the proportions of `shape`.
 Rect WithShape(Rect area, Vec2 shape);
 
